@@ -1,0 +1,37 @@
+#include "platform/services/services.hpp"
+
+#include <exception>
+
+#include "platform/services/local_services.hpp"
+#include "platform/support/log.hpp"
+
+namespace platform {
+
+Services::Services(ServiceSettings settings, Profile& profile, const Clock& clock, Device& device)
+    : context_(std::make_unique<LocalContext>(LocalContext{std::move(settings), profile, clock})),
+      device_(device),
+      store_(makeLocalStore(*context_)),
+      ads_(makeLocalAds(*context_)),
+      leaderboard_(makeLocalLeaderboard(*context_)),
+      analytics_(makeLocalAnalytics(*context_)),
+      crashReports_(makeLocalCrashReports(*context_)),
+      appServices_(makeLocalAppServicesCheck(*context_)),
+      reachability_(makeLocalReachability(*context_)) {}
+
+Services::~Services() = default;
+
+void Services::pump() {
+  for (const auto& answer : std::exchange(context_->answers, {})) {
+    try {
+      answer();
+    } catch (const std::exception& error) {
+      logError(error.what());
+    }
+  }
+}
+
+void Services::setPresenter(ServicePresenter* presenter) { context_->presenter = presenter; }
+
+ServiceSettings& Services::settings() { return context_->settings; }
+
+}  // namespace platform
