@@ -1,0 +1,37 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "platform/render/sprite.hpp"
+
+namespace platform {
+
+class Runtime;
+
+// The game's window. The mouse is a finger and Escape is the back key.
+class Window {
+ public:
+  // Opens in the proportions of `designSize`, as large as suits the display. Throws if there is no
+  // display.
+  Window(const std::string& title, Vec2 designSize, const Sprite& icon);
+  ~Window();
+
+  // Waits until the next frame is due, hands the input that came meanwhile to `runtime`, and
+  // returns the frame time; nothing once the player has closed the window.
+  std::optional<float> nextFrame(Runtime& runtime);
+  // Draws the runtime, unless it looks just as it did.
+  void show(Runtime& runtime);
+  long framesDrawn() const;
+
+  // A message that must reach a player who started the game without a terminal.
+  void showMessage(const std::string& message);
+
+ private:
+  class Display;
+
+  std::unique_ptr<Display> display_;
+};
+
+}  // namespace platform
