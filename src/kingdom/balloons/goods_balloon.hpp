@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+
+#include "core/prelude.hpp"
+
+namespace farshore {
+
+// An icon and an amount that pop up, rise and fade: what a sale or a caught thief has earned.
+class prefab_makeGoods : public Component {
+ public:
+  // Hidden and pinned, so it may be put anywhere in a canvas. Show it before starting it.
+  static Element build();
+
+  // `v2_startPosition` is a screen point. The balloon hides itself when it has faded.
+  void setGoodsBalloon(Vec2 v2_startPosition, tGoods t_Goods, const std::string& String_GoodsValue,
+                       float delayTime);
+  void dismiss();
+
+ protected:
+  void onShown() override;
+
+ private:
+  static constexpr float moving_upside_distance = 80;
+  static constexpr float moving_Timer = 2;
+  static constexpr float trancparencyDelay_Timer = 1;
+
+  void rise();
+
+  Image* Image_Goods = nullptr;
+  Label* Text_GoodsValue = nullptr;
+};
+
+}  // namespace farshore
