@@ -1,0 +1,40 @@
+#pragma once
+
+#include <memory>
+
+#include "core/hub/object_singleton.hpp"
+#include "core/prelude.hpp"
+#include "platform/services/rewarded_ads.hpp"
+
+namespace farshore {
+
+// Keeps one rewarded ad loaded, shows it on request, and grants the reward once it is earned.
+// Whether an ad is needed at all is for the caller to decide.
+class AdsManager final : public ObjectSingleton<AdsManager> {
+ public:
+  // `intAppSlotNum` is the daily gift's slot, or the storage id of the entry to extend.
+  void Show_autoRewardAds(adRewardCategory t_adReward,
+                          tInAppCategory t_InappCategory = tInAppCategory::None,
+                          int intAppSlotNum = 0);
+
+ protected:
+  void onCreated() override;
+  void onStarted() override { InitialSetup(); }
+
+ private:
+  void InitialSetup();
+  void OnInitialized();
+  std::unique_ptr<RewardedAd> ReloadAd();
+  void Handle(RewardedAd& ad);
+  static void Load(RewardedAd& ad);
+  void HandleOnAdClosed();
+  void HandleOnUserEarnedReward() const;
+
+  std::unique_ptr<RewardedAd> videoAd;
+  adRewardCategory t_AdReward = adRewardCategory::autoReward;
+  tInAppCategory t_InappCategory = tInAppCategory::None;
+  int slotNum = 0;
+  bool isTest = false;
+};
+
+}  // namespace farshore
