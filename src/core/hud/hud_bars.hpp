@@ -1,0 +1,62 @@
+#pragma once
+
+#include <array>
+
+#include "core/hud/main_screens.hpp"
+#include "core/prelude.hpp"
+
+namespace farshore {
+
+class UI_FixedManager;
+
+// The bars above and below the main screens: the counters, the day's progress and the five tabs.
+class UiElement_Fixed : public Component {
+ public:
+  int i_ActiveCategoryNum = screen::kSales;
+
+  Element buildTopBars(UI_FixedManager& hud);
+  Element buildBottomBar();
+
+  void btnClick_bottomCategory(int categoryNum);
+  // The middle of a tab, as Node::worldPosition gives it.
+  Vec2 return_CategoryBtnP(int cateNum) const;
+
+  // Also reports the balance to the quest that watches it.
+  void update_GoldCoin();
+  void update_blueDia();
+  void update_flower();
+  void update_StorageAmount();
+  void update_DayBar(float dayIndex);
+
+  void set_localize();
+  void check_isTest(bool isTest);
+
+ private:
+  void onCreated() override;
+  void onStarted() override;
+
+  Element buildCounters();
+  Element buildDayBar();
+  Element buildTab(int number);
+  void setTabSelected(int number, bool selected);
+
+  template <class Part>
+  using PerTab = std::array<Part*, screen::kCount>;
+
+  PerTab<Node> Go_btn_unSeleted{};
+  PerTab<Node> Go_btn_Seleted{};
+  PerTab<Label> Text_btn{};
+  PerTab<Label> Text_btn_select{};
+  Label* text_btn_PostBox = nullptr;
+  Label* text_btn_Storage = nullptr;
+  Label* text_btn_Rank = nullptr;
+  Label* Text_GoldCoin_Count = nullptr;
+  Label* Text_BlueDia_Count = nullptr;
+  Label* Text_Flower_Count = nullptr;
+  Label* Text_Storage_Count = nullptr;
+  Image* Image_DayBar = nullptr;
+  Node* dayKnob_ = nullptr;
+  Label* Text_TesterName = nullptr;
+};
+
+}  // namespace farshore

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <array>
+#include <vector>
+
+#include "core/hub/object_singleton.hpp"
+
+namespace farshore {
+
+// Whether a screen is less tall than two by three.
+constexpr bool isWide(Vec2 size) { return size.x * 1.5F > size.y; }
+
+// Zooms the camera to the screen, once.
+class camereSizeSetting : public Component {
+ public:
+  static float orthographicSizeFor(Vec2 screenSize);
+
+ private:
+  void onCreated() override;
+};
+
+// Makes the canvas of its object fit a wide screen by its height, once.
+class canvasScalerCtrl : public Component {
+ public:
+  // Whether the screen is wide.
+  bool set_CanvasSize();
+
+ private:
+  void onStarted() override { set_CanvasSize(); }
+
+  bool isInitialize = false;
+  bool returnBool = false;
+};
+
+// Fits every canvas, once, and fills the sides of a wide screen with the wings.
+class CanvasScalerManager : public ObjectSingleton<CanvasScalerManager> {
+ public:
+  std::vector<canvasScalerCtrl*> list_Canvas;
+  std::array<Node*, 2> list_SideWing{};
+
+  // Whether the screen is wide.
+  bool Initialize_CanvasScalerManager();
+
+ private:
+  void onStarted() override { Initialize_CanvasScalerManager(); }
+
+  bool isInitialize = false;
+  bool returnBool = false;
+};
+
+// Keeps a panel from growing taller than twice its width.
+class canvasSizeControler : public Component {
+ public:
+  void set_CanvasSize();
+
+ private:
+  void onCreated() override { set_CanvasSize(); }
+};
+
+}  // namespace farshore
