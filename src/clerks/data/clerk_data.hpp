@@ -5,7 +5,7 @@
 
 #include "clerks/data/clerk_forms.hpp"
 #include "core/prelude.hpp"
-#include "core/records/clerk_records.hpp"
+#include "core/records/shared_records.hpp"
 
 namespace platform {
 class SaveFile;

@@ -1,8 +1,8 @@
 #pragma once
 
 // The records that save files hold. A field is stored under its name: never rename one.
+// Those of the stores and kingdoms are with the kingdom's data.
 
-#include <array>
 #include <boost/describe/class.hpp>
 #include <cstdint>
 #include <string>
@@ -12,37 +12,6 @@
 #include "platform/support/date_time.hpp"
 
 namespace farshore {
-
-struct es_StaffDataForm {
-  bool isWorking = false;
-  int clerkID = 0;
-};
-BOOST_DESCRIBE_STRUCT(es_StaffDataForm, (), (isWorking, clerkID))
-
-struct es_StoreSaveDataForm {
-  tActiveCheck t_ActiveCheck = tActiveCheck::Lock;
-  int storeLvID = 0;
-  std::vector<int> list_FSrelic = {};
-  std::array<es_StaffDataForm, 2> array_WorkingClerk = {};
-};
-BOOST_DESCRIBE_STRUCT(es_StoreSaveDataForm, (),
-                      (t_ActiveCheck, storeLvID, list_FSrelic, array_WorkingClerk))
-
-struct es_DistrictForm {
-  bool isDistrictOpen = false;
-  OrderedMap<tKingdomProp, int> dic_PropLv = {};  // Level 0 is not built.
-  float f_PropLikeAblility_Total = 0;
-};
-BOOST_DESCRIBE_STRUCT(es_DistrictForm, (), (isDistrictOpen, dic_PropLv, f_PropLikeAblility_Total))
-
-struct es_KingdomSaveForm {
-  tActiveCheck t_ActiveCheck = tActiveCheck::Lock;
-  bool b_isDisplaying = false;
-  int storageID = 0;
-  std::vector<es_DistrictForm> list_District = {};
-};
-BOOST_DESCRIBE_STRUCT(es_KingdomSaveForm, (),
-                      (t_ActiveCheck, b_isDisplaying, storageID, list_District))
 
 struct es_StorageProductSaveForm {
   int i_StorageID = 0;

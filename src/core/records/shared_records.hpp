@@ -12,16 +12,6 @@
 
 namespace farshore {
 
-// One tribe's kingdom, and what its display stand shows.
-struct class_KingdomView_and_DisplayDataForm {
-  tKingdomTribe t_KingdomTribe = tKingdomTribe::commun;
-  tActiveCheck t_ActiveCheck = tActiveCheck::Lock;
-  bool b_isDisplaying = false;
-  int storageID = 0;
-  int districtCount = 0;
-  std::vector<es_DistrictForm> list_KingdomDistrict = {};
-};
-
 // What one sale brought in.
 struct class_Return_BuyItemResult {
   std::string s_moneyValue = {};

@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/prelude.hpp"
-#include "core/records/relic_records.hpp"
+#include "core/records/shared_records.hpp"
 #include "economy/data/item_info.hpp"
 #include "economy/data/item_price.hpp"
 #include "platform/storage/save_store.hpp"

@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "core/prelude.hpp"
-#include "core/records/relic_records.hpp"
+#include "core/records/shared_records.hpp"
 #include "economy/data/storage_entry.hpp"
 #include "platform/storage/save_store.hpp"
 

@@ -4,7 +4,7 @@
 
 #include "core/hub/object_singleton.hpp"
 #include "core/prelude.hpp"
-#include "core/records/story_records.hpp"
+#include "core/records/shared_records.hpp"
 
 namespace farshore {
 

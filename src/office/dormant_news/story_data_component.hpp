@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "core/prelude.hpp"
-#include "core/records/message_records.hpp"
+#include "core/records/shared_records.hpp"
 
 namespace platform {
 class SaveFile;

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "core/prelude.hpp"
-#include "core/records/message_records.hpp"
+#include "core/records/shared_records.hpp"
 
 namespace platform {
 class SaveFile;
