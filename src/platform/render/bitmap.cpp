@@ -69,9 +69,10 @@ Bitmap Bitmap::load(const std::filesystem::path& file) {
 
 void Bitmap::savePng(const std::filesystem::path& file) const {
   std::vector<Color> copy = pixels_;
-  const SurfacePtr surface(checked(
-      SDL_CreateRGBSurfaceWithFormatFrom(copy.data(), width_, height_, 32, pitch(), SDL_PIXELFORMAT_RGBA32),
-      "make a picture"));
+  const SurfacePtr surface(
+      checked(SDL_CreateRGBSurfaceWithFormatFrom(copy.data(), width_, height_, 32, pitch(),
+                                                 SDL_PIXELFORMAT_RGBA32),
+              "make a picture"));
   if (IMG_SavePNG(surface.get(), file.c_str()) != 0) throwSdlError("write " + file.string());
 }
 
@@ -156,7 +157,8 @@ Bitmap Bitmap::outlined(int thickness, Color color) const {
   }
   for (std::size_t i = 0; i < pixels_.size(); ++i) {
     Mix mix = Mix::of(pixels_[i]);
-    mix.add(Mix::of({color.r, color.g, color.b, result.pixels_[i].a}),
+    mix.add(Mix::of({color.r, color.g, color.b,
+                     static_cast<std::uint8_t>(result.pixels_[i].a * color.a / 255)}),
             1 - static_cast<float>(pixels_[i].a) / 255);
     result.pixels_[i] = mix.color();
   }

@@ -19,6 +19,7 @@ enum class Placement {
   InFlow,
   Floating,  // Anchored in the parent's whole frame; takes no room and may hang over the edge.
   Pinned,    // Its pivot stands at `position`, measured from the parent's top left corner.
+  Overlay,   // Covers the canvas, wherever it stands in the tree, in front of all that is not one.
 };
 
 // The layout rules of an interface object, in design pixels. With no size given, an object fits its
@@ -36,6 +37,7 @@ struct Layout {
 
   // How it stands in its parent.
   Placement placement = Placement::InFlow;
+  int layer = 0;  // Overlays stack by layer, and within a layer in the order they were shown.
   std::optional<float> width;
   std::optional<float> height;
   Vec2 minSize;

@@ -4,6 +4,7 @@
 
 #include <boost/core/demangle.hpp>
 #include <stdexcept>
+#include <utility>
 
 #include "platform/scene/stage.hpp"
 
@@ -88,6 +89,7 @@ void Node::collectChanged(std::vector<Node*>& changed) {
   const bool shownInTree = shown_ && parent_ && parent_->shownInTree_;
   if (shownInTree == shownInTree_) return;
   shownInTree_ = shownInTree;
+  if (shownInTree) shownSerial_ = ++stage().showings_;
   if (!components_.empty()) changed.push_back(this);
   for (const auto& child : children_) child->collectChanged(changed);
 }
@@ -123,7 +125,7 @@ void Node::invalidateLayout() {
   for (Node* node = this; node; node = node->parent_) {
     node->layoutResult_.arranged = false;
     node->layoutResult_.measurements = {};
-    if (!node->shown_) break;
+    if (!node->shown_ || node->layout_.placement == Placement::Overlay) break;
   }
 }
 

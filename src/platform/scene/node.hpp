@@ -58,6 +58,8 @@ class Node final : public Tracked {
 
   bool isShown() const { return shown_; }
   bool isShownInTree() const { return shownInTree_; }
+  // Grows with each showing of any object, so it tells which of two appeared later.
+  std::uint64_t shownSerial() const { return shownSerial_; }
   void setShown(bool shown);
   void show() { setShown(true); }
   void hide() { setShown(false); }
@@ -128,6 +130,7 @@ class Node final : public Tracked {
   bool shown_ = true;
   bool shownInTree_ = false;
   bool survivesScenes_ = false;
+  std::uint64_t shownSerial_ = 0;
   Layout layout_;
   mutable LayoutResult layoutResult_;
 };

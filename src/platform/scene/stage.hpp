@@ -91,6 +91,7 @@ class Stage {
   SceneLoad load_;
   std::vector<Handle<Component>> updating_;
   std::vector<Handle<Node>> doomed_;
+  std::uint64_t showings_ = 0;
   float frameTime_ = 0;
   bool launching_ = false;
 };

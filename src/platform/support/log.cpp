@@ -26,13 +26,17 @@ void write(LogLevel level, std::string_view message) {
   const std::lock_guard lock(log.mutex);
   if (level == LogLevel::Error) ++log.errors;
   if (log.sink) return log.sink(level, message);
+  logToStandardError(level, message);
+}
+
+}  // namespace
+
+void logToStandardError(LogLevel level, std::string_view message) {
   // Not fmt::print, which throws when standard error is closed or its disk is full.
   const std::string line =
       fmt::format("{}: {}\n", level == LogLevel::Error ? "error" : "info", message);
   std::fwrite(line.data(), 1, line.size(), stderr);
 }
-
-}  // namespace
 
 void logInfo(std::string_view message) { write(LogLevel::Info, message); }
 

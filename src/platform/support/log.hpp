@@ -12,6 +12,9 @@ using LogSink = std::function<void(LogLevel level, std::string_view message)>;
 void logInfo(std::string_view message);
 void logError(std::string_view message);
 
+/// What the log does when it has no sink.
+void logToStandardError(LogLevel level, std::string_view message);
+
 /// How many errors have been logged since the program started.
 int errorCount();
 

@@ -15,6 +15,16 @@ constexpr float kOverhang = 40;
 
 Rect boxOf(const Node& node) { return Rect::ofSize(node.layoutResult().frame.size()); }
 
+bool isOverlay(const Node& node) { return node.layout().placement == Placement::Overlay; }
+
+void collectOverlays(const Node& node, std::vector<Node*>& overlays) {
+  for (const auto& child : node.children()) {
+    if (!child->isShown()) continue;
+    if (isOverlay(*child)) overlays.push_back(child.get());
+    if (!child->layout().clips) collectOverlays(*child, overlays);
+  }
+}
+
 void paintChildren(const Node& node, const Painter& painter, bool culls);
 
 void paintNode(const Node& node, const Painter& parent, bool culls) {
@@ -31,21 +41,19 @@ void paintNode(const Node& node, const Painter& parent, bool culls) {
 
 void paintChildren(const Node& node, const Painter& painter, bool culls) {
   for (const auto& child : node.children()) {
-    if (child->isShown()) paintNode(*child, painter, culls);
+    if (child->isShown() && !isOverlay(*child)) paintNode(*child, painter, culls);
   }
 }
 
-Node* solidBelow(const Node& parent, Vec2 point) {
-  for (auto child = parent.children().rbegin(); child != parent.children().rend(); ++child) {
-    Node& node = **child;
-    if (!node.isShown()) continue;
-    const Vec2 local = node.localTransform().inverse()(point);
-    const bool inside = boxOf(node).contains(local);
-    if (!inside && node.layout().clips) continue;
-    if (Node* found = solidBelow(node, local)) return found;
-    if (inside && node.solid) return &node;
+Node* solidIn(Node& node, Vec2 pointInParent) {
+  const Vec2 point = node.localTransform().inverse()(pointInParent);
+  const bool inside = boxOf(node).contains(point);
+  if (!inside && node.layout().clips) return nullptr;
+  for (auto child = node.children().rbegin(); child != node.children().rend(); ++child) {
+    if (!(*child)->isShown() || isOverlay(**child)) continue;
+    if (Node* found = solidIn(**child, point)) return found;
   }
-  return nullptr;
+  return inside && node.solid ? &node : nullptr;
 }
 
 void collectCanvases(const Node& node, std::vector<const Canvas*>& canvases) {
@@ -59,14 +67,16 @@ void collectCanvases(const Node& node, std::vector<const Canvas*>& canvases) {
   }
 }
 
+// Lays out, on the way, everything that the answer depends on.
 Transform localToScreen(const Node& node) {
-  if (const auto* canvas = dynamic_cast<const Canvas*>(node.visual())) {
-    canvas->updateLayout();
-    return canvas->toScreen();
+  if (touchParent(node) && !dynamic_cast<const Canvas*>(node.visual())) {
+    const Transform parent = localToScreen(*node.parent());
+    return parent * node.localTransform();
   }
-  if (!node.parent()) throw std::logic_error("An interface object stands in no canvas");
-  const Transform parent = localToScreen(*node.parent());
-  return parent * node.localTransform();
+  const auto* canvas = node.findInParents<Canvas>();
+  if (!canvas) throw std::logic_error("An interface object stands in no canvas");
+  arrange(node, Rect::ofSize(canvas->size()));
+  return canvas->toScreen() * node.localTransform();
 }
 
 }  // namespace
@@ -82,17 +92,36 @@ Transform Canvas::toScreen() const {
   return Transform::of({}, {screenPixelsPerUnit(), screenPixelsPerUnit()});
 }
 
-void Canvas::updateLayout() const { arrange(node(), Rect::ofSize(size())); }
+std::vector<Node*> Canvas::overlays() const {
+  std::vector<Node*> overlays;
+  collectOverlays(node(), overlays);
+  std::ranges::sort(overlays, {}, [](const Node* overlay) {
+    return std::pair(overlay->layout().layer, overlay->shownSerial());
+  });
+  return overlays;
+}
+
+std::vector<Node*> Canvas::laidOutSheets() const {
+  std::vector<Node*> sheets = overlays();
+  sheets.insert(sheets.begin(), &node());
+  for (const Node* sheet : sheets) arrange(*sheet, Rect::ofSize(size()));
+  return sheets;
+}
 
 void Canvas::paint(const Painter& screen) const {
-  updateLayout();
-  paintChildren(node(), screen.inSpace(toScreen()), false);
+  const Painter painter = screen.inSpace(toScreen());
+  for (const Node* sheet : laidOutSheets()) paintNode(*sheet, painter, false);
 }
 
 Node* Canvas::solidAt(Vec2 screenPoint) const {
-  updateLayout();
-  return solidBelow(node(), screenPoint / screenPixelsPerUnit());
+  const std::vector<Node*> sheets = laidOutSheets();
+  for (auto sheet = sheets.rbegin(); sheet != sheets.rend(); ++sheet) {
+    if (Node* found = solidIn(**sheet, screenPoint / screenPixelsPerUnit())) return found;
+  }
+  return nullptr;
 }
+
+Node* touchParent(const Node& node) { return isOverlay(node) ? nullptr : node.parent(); }
 
 std::vector<const Canvas*> shownCanvases(const Node& root) {
   std::vector<const Canvas*> canvases;

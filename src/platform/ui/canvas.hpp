@@ -22,14 +22,23 @@ class Canvas final : public Visual {
   Vec2 size() const;
   Transform toScreen() const;
 
-  void updateLayout() const;
+  // The shown overlays, back to front. None is looked for inside a box that clips.
+  std::vector<Node*> overlays() const;
+
   void paint(const Painter& screen) const;
   // The frontmost solid object at a screen point.
   Node* solidAt(Vec2 screenPoint) const;
+
+ private:
+  // The canvas's own object and then its overlays.
+  std::vector<Node*> laidOutSheets() const;
 };
 
 // The shown canvases below `root`, back to front.
 std::vector<const Canvas*> shownCanvases(const Node& root);
+
+// The parent that a touch is passed up to: an overlay has none.
+Node* touchParent(const Node& node);
 
 // The layout is worked out when it is needed, so each of these sees every change made before it.
 // They are for objects that are shown in a canvas.

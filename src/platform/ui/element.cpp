@@ -71,11 +71,17 @@ Element&& Element::pinned(Vec2 pivot, Vec2 position) {
   return set(&Layout::placement, Placement::Pinned).pivot(pivot);
 }
 
+Element&& Element::overlay(int layer) {
+  return set(&Layout::placement, Placement::Overlay).set(&Layout::layer, layer);
+}
+
 Element&& Element::backed(const Sprite& sprite, Color tint) {
   return carrying<Image>(sprite, Fit::Stretch).colored(tint);
 }
 
-Element&& Element::filled(Color color) { return carrying<Image>(Sprite{}, Fit::Plain).colored(color); }
+Element&& Element::filled(Color color) {
+  return carrying<Image>(Sprite{}, Fit::Plain).colored(color);
+}
 
 Element&& Element::colored(Color color) {
   node_->get<Image>().color = color;

@@ -68,6 +68,8 @@ class Element {
   Element&& floating(Align x = Align::Stretch, Align y = Align::Stretch, Vec2 offset = {});
   // Out of the flow: `pivot` stands at the object's position in its parent.
   Element&& pinned(Vec2 pivot = {0.5F, 0.5F}, Vec2 position = {});
+  // Out of its parent altogether: covers the canvas, in front of all on lower layers.
+  Element&& overlay(int layer);
   Element&& pivot(Vec2 pivot);
   Element&& clipping();
 
@@ -94,7 +96,8 @@ class Element {
 template <class T>
 class Scripted : public Element {
  public:
-  explicit Scripted(std::string name) : Element(std::move(name)), behaviour_(&node().template add<T>()) {}
+  explicit Scripted(std::string name)
+      : Element(std::move(name)), behaviour_(&node().template add<T>()) {}
 
   T* operator->() const { return behaviour_; }
   T& operator*() const { return *behaviour_; }
@@ -102,7 +105,9 @@ class Scripted : public Element {
   // A handler that calls an operation of the behaviour with these arguments.
   template <class Operation, class... Arguments>
   Action call(Operation operation, Arguments... arguments) const {
-    return [behaviour = behaviour_, operation, arguments...] { (behaviour->*operation)(arguments...); };
+    return [behaviour = behaviour_, operation, arguments...] {
+      (behaviour->*operation)(arguments...);
+    };
   }
 
  private:

@@ -37,9 +37,16 @@ BoxCollider* colliderAt(Vec2 point) {
   return top;
 }
 
+Control* controlAround(const Node* node) {
+  for (; node; node = touchParent(*node)) {
+    if (auto* control = node->find<Control>()) return control;
+  }
+  return nullptr;
+}
+
 // The nearest list around the object that has anywhere to go.
 ScrollView* scrollerAround(const Node* node) {
-  for (; node; node = node->parent()) {
+  for (; node; node = touchParent(*node)) {
     auto* scroller = node->find<ScrollView>();
     if (scroller && scroller->maxOffset() > 0) return scroller;
   }
@@ -53,7 +60,7 @@ void call(const Action& handler) {
 }  // namespace
 
 Component* Input::receiverAt(Vec2 point) {
-  if (const Node* node = solidAt(point)) return node->findInParents<Control>();
+  if (const Node* node = solidAt(point)) return controlAround(node);
   return colliderAt(point);
 }
 
@@ -67,7 +74,7 @@ void Input::press(Vec2 point) {
   }
   // A finger that stops a flying list is not tapping what happened to be under it.
   if (touch_->scroller && touch_->scroller->grab()) return;
-  if (auto* control = node->findInParents<Control>(); control && control->isEnabled()) {
+  if (Control* control = controlAround(node); control && control->isEnabled()) {
     touch_->control = control;
     call([&] { control->onPress(point); });
   }

@@ -1,5 +1,8 @@
 #include "platform/window/window.hpp"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <chrono>
 #include <stdexcept>
 #include <thread>
@@ -47,11 +50,11 @@ WindowPtr openWindow(const std::string& title, Vec2 designSize) {
                      kShareOfDisplay * static_cast<float>(usable.h) / designSize.y});
   }
   const Vec2 size = designSize * (zoom > 1 && zoom < 1.25F ? 1 : zoom);
-  WindowPtr window(checked(
-      SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                       static_cast<int>(size.x), static_cast<int>(size.y),
-                       SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
-      "open a window"));
+  WindowPtr window(
+      checked(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               static_cast<int>(size.x), static_cast<int>(size.y),
+                               SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI),
+              "open a window"));
   SDL_SetWindowMinimumSize(window.get(), 180, 320);
   return window;
 }
@@ -85,8 +88,9 @@ class Window::Display {
  public:
   Display(const std::string& title, Vec2 designSize, const Sprite& icon)
       : window_(openWindow(title, designSize)),
-        renderer_(SdlRendererPtr(checked(
-            SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC), "draw in the window"))) {
+        renderer_(
+            SdlRendererPtr(checked(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC),
+                                   "draw in the window"))) {
     setIcon(*window_, icon);
     SDL_StopTextInput();
   }
@@ -164,14 +168,17 @@ class Window::Display {
   void handle(const SDL_Event& event, Runtime& runtime) {
     Input& input = runtime.input;
     const auto pointAt = [&](int x, int y) {
-      return pointer_ = screenToWindow(runtime).inverse()({static_cast<float>(x), static_cast<float>(y)});
+      return pointer_ =
+                 screenToWindow(runtime).inverse()({static_cast<float>(x), static_cast<float>(y)});
     };
     switch (event.type) {
       case SDL_MOUSEBUTTONDOWN:
-        if (event.button.button == SDL_BUTTON_LEFT) input.press(pointAt(event.button.x, event.button.y));
+        if (event.button.button == SDL_BUTTON_LEFT)
+          input.press(pointAt(event.button.x, event.button.y));
         break;
       case SDL_MOUSEBUTTONUP:
-        if (event.button.button == SDL_BUTTON_LEFT) input.release(pointAt(event.button.x, event.button.y));
+        if (event.button.button == SDL_BUTTON_LEFT)
+          input.release(pointAt(event.button.x, event.button.y));
         break;
       case SDL_MOUSEMOTION: input.move(pointAt(event.motion.x, event.motion.y)); break;
       case SDL_MOUSEWHEEL: input.wheel(pointer_, event.wheel.preciseY); break;
@@ -214,6 +221,13 @@ Window::~Window() = default;
 std::optional<float> Window::nextFrame(Runtime& runtime) { return display_->nextFrame(runtime); }
 void Window::show(Runtime& runtime) { display_->show(runtime); }
 long Window::framesDrawn() const { return display_->framesDrawn(); }
-void Window::showMessage(const std::string& message) { display_->showMessage(message); }
+
+void Window::showFatalError(const std::string& message) {
+  struct stat output {};
+  const bool isRead =
+      isatty(STDERR_FILENO) != 0 ||
+      (fstat(STDERR_FILENO, &output) == 0 && (S_ISREG(output.st_mode) || S_ISFIFO(output.st_mode)));
+  if (!isRead) display_->showMessage(message);
+}
 
 }  // namespace platform

@@ -25,8 +25,9 @@ class Window {
   void show(Runtime& runtime);
   long framesDrawn() const;
 
-  // A message that must reach a player who started the game without a terminal.
-  void showMessage(const std::string& message);
+  // For a player who started the game from the desktop and would never see standard error. Where
+  // that goes to a terminal, a file or a pipe, this does nothing.
+  void showFatalError(const std::string& message);
 
  private:
   class Display;

@@ -7,7 +7,7 @@
 #include "platform/audio/audio_source.hpp"
 #include "platform/audio/mixer_audio.hpp"
 #include "platform/audio/silent_audio.hpp"
-#include "support/temp_dir.hpp"
+#include "playtest/temp_dir.hpp"
 
 namespace platform {
 namespace {

@@ -4,7 +4,7 @@
 
 #include "platform/storage/profile.hpp"
 #include "platform/support/clock.hpp"
-#include "support/temp_dir.hpp"
+#include "playtest/temp_dir.hpp"
 
 namespace platform {
 namespace {

@@ -8,7 +8,7 @@
 #include <csignal>
 
 #include "platform/storage/save_file.hpp"
-#include "support/temp_dir.hpp"
+#include "playtest/temp_dir.hpp"
 
 namespace platform {
 namespace {

@@ -1,0 +1,38 @@
+find_package(GTest REQUIRED)
+find_package(benchmark REQUIRED)
+include(GoogleTest)
+enable_testing()
+
+function(add_test_program name)
+  cmake_parse_arguments(TEST "" "" "FOLDERS;LIBRARIES" ${ARGN})
+  list(TRANSFORM TEST_FOLDERS PREPEND tests/)
+  sources_in(sources ${TEST_FOLDERS})
+  add_program(${name} SOURCES ${sources} LIBRARIES test_support ${TEST_LIBRARIES} GTest::gmock_main)
+  target_precompile_headers(${name} REUSE_FROM test_support)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 900)
+endfunction()
+
+sources_in(sources tests/support)
+add_library(test_support STATIC ${sources})
+target_include_directories(test_support PUBLIC tests tools)
+target_link_libraries(test_support PUBLIC platform GTest::gmock)
+target_precompile_headers(test_support PRIVATE ${COMMON_HEADERS} <gmock/gmock.h> <gtest/gtest.h>)
+
+add_test_program(platform_tests FOLDERS platform)
+add_test_program(table_tests FOLDERS tables LIBRARIES tables)
+add_test_program(game_tests FOLDERS core kingdom economy clerks office shop app whole_game
+                 LIBRARIES playtesting)
+
+# Tests of what is built, as a user meets it. Each script is given the build folder.
+file(GLOB scripts CONFIGURE_DEPENDS tests/programs/*.sh)
+foreach(script ${scripts})
+  cmake_path(GET script STEM name)
+  add_test(NAME Programs.${name} COMMAND ${BASH} ${script} ${PROJECT_BINARY_DIR})
+  set_tests_properties(Programs.${name} PROPERTIES TIMEOUT 900)
+endforeach()
+add_test(NAME Assets.sound
+         COMMAND ${BASH} ${PROJECT_SOURCE_DIR}/tests/assets/check_sound.sh ${ASSET_DIR})
+
+sources_in(sources tools/benchmarks)
+add_program(benchmarks SOURCES ${sources} LIBRARIES playtesting benchmark::benchmark_main)
+target_include_directories(benchmarks PRIVATE tests)

@@ -1,0 +1,59 @@
+#include "app/save_notices.hpp"
+
+#include "core/shortcuts.hpp"
+#include "core/theme/popup.hpp"
+#include "platform/ui/canvas.hpp"
+
+namespace farshore {
+namespace {
+
+constexpr int kCanvasOrder = 100;
+constexpr float kBannerSeconds = 6;
+
+enum NoticeText { kWriteFailed = 200, kRecoveredTitle, kRecovered, kUnderstood };
+
+std::string notice(NoticeText number) { return uiText(tUiCategory::alertMessage, number); }
+
+}  // namespace
+
+Element SaveNotices::build() {
+  Scripted<SaveNotices> self("SaveNotices");
+  const Action dismiss = [&notices = *self] { notices.recoveryPopup_->hide(); };
+  const TextStyle warning = font::kLight.sized(22).wrapping();
+
+  auto& canvas = self.node().add<Canvas>(metrics::kDesignSize, kCanvasOrder);
+  canvas.match = canvas.size().y < metrics::kDesignSize.y ? 1 : 0;
+  return self.with(
+      row({.gap = 14, .padding = {18, 12}}, image(icon("warning")).size(48),
+          column({}, label(warning, notice(kWriteFailed)),
+                 text(&self->failureCause_, warning.sized(18).colored(color::kGold)))
+              .grow())
+          .named("WriteFailure")
+          .backed(chrome("outlined"), color::kOrc)
+          .width(688)
+          .floating(Align::Center, Align::Start, {0, metrics::kTopBars + 10})
+          .hidden()
+          .bind(&self->failureBanner_),
+      popup(Element("Recovery"),
+            {.title = notice(kRecoveredTitle), .color = color::kStop, .onClose = dismiss},
+            column({.gap = 20}, image(icon("warning")).size(72).centered(),
+                   label(font::kParagraph.centered(), notice(kRecovered)),
+                   textButton({.name = "Ok", .text = notice(kUnderstood), .onClick = dismiss})))
+          .bind(&self->recoveryPopup_));
+}
+
+void SaveNotices::showWriteFailure(const std::string& cause) {
+  failureCause_->setText(cause);
+  failureBanner_->show();
+  bannerSecondsLeft_ = kBannerSeconds;
+}
+
+void SaveNotices::showRecovery() { recoveryPopup_->show(); }
+
+void SaveNotices::onUpdate(float frameTime) {
+  if (bannerSecondsLeft_ <= 0) return;
+  bannerSecondsLeft_ -= frameTime;
+  if (bannerSecondsLeft_ <= 0) failureBanner_->hide();
+}
+
+}  // namespace farshore
