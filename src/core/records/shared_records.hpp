@@ -78,6 +78,7 @@ struct class_NewsRecord {
   tKingdomTribe t_kingdomTribe = tKingdomTribe::commun;
   std::string newsID = {};
 };
+BOOST_DESCRIBE_STRUCT(class_NewsRecord, (), (newsDate, t_kingdomTribe, newsID))
 
 struct class_TutorialData {
   tUiCategory tPreReadTutorial = tUiCategory::option;  // To be finished first, unless `none`.

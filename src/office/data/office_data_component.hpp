@@ -68,6 +68,10 @@ class OfficeDataComponent : public Component {
 
     bool isListed() const { return isNowQuestActive && !isQuestClear; }
     bool isClaimable() const { return isGoalArival && !isQuestClear; }
+    bool isAtLastGoal() const {
+      return t_QuestStyle == tQuestStyle::oneTime ||
+             (t_QuestStyle == tQuestStyle::longTime && AccumulateGoalIndex == endGoalIndex);
+    }
   };
 
   OrderedMap<tGoods, Class_researchEntryDataForm_Parent> dic_Class_ResearchEntryData;
@@ -132,7 +136,7 @@ class OfficeDataComponent : public Component {
   void set_ReadData();
   void localize_Research();
 
-  void save_ESdata();
+  void save_ESdata() { update_ESdata(); }  // A new game's first save has the same six keys.
   void load_ESdata();
   void loadResearch();
   void loadAutoRewards();
@@ -142,7 +146,6 @@ class OfficeDataComponent : public Component {
   bool spend(tGoods goods, float cost, int alertWhenShort);
 
   void renewGoal(Class_QuestForm& quest);
-  void checkGoal(Class_QuestForm& quest) const;
   void openOrder(int order);
 
   SaveFile* ES_OfficeData = nullptr;

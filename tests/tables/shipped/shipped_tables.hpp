@@ -12,6 +12,7 @@
 
 #include "platform/support/asset_directory.hpp"
 #include "platform/support/enum_names.hpp"
+#include "platform/support/split.hpp"
 #include "tables/all_tables.hpp"
 #include "tables/cost.hpp"
 #include "tables/table_store.hpp"
@@ -75,17 +76,7 @@ inline D_ItemInfo itemWithId(int id) {
   return *item;
 }
 
-inline std::vector<std::string> split(const std::string& text, char separator) {
-  std::vector<std::string> parts(1);
-  for (const char letter : text) {
-    if (letter == separator) {
-      parts.emplace_back();
-    } else {
-      parts.back() += letter;
-    }
-  }
-  return parts;
-}
+using platform::split;
 
 inline auto IsCost() { return testing::MatchesRegex(" *([0-9]+|[0-9]{1,3}(,[0-9]{3})+) *"); }
 inline auto IsBetween(int low, int high) {

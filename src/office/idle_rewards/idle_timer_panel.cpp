@@ -1,0 +1,75 @@
+#include "office/idle_rewards/idle_timer_panel.hpp"
+
+#include "core/hub/data_manager.hpp"
+#include "core/hud/hud_manager.hpp"
+#include "core/shortcuts.hpp"
+#include "core/text/string_ex.hpp"
+#include "office/data/office_data_component.hpp"
+
+namespace farshore {
+namespace {
+
+// The hours count on past a day, as the cap does.
+std::int64_t wholeHours(double seconds) { return static_cast<std::int64_t>(seconds) / 3600; }
+
+std::string clockText(double seconds) {
+  const auto whole = static_cast<std::int64_t>(seconds);
+  return StringEx::Format("{0:00}:{1:00}:{2:00}", wholeHours(seconds), whole / 60 % 60, whole % 60);
+}
+
+}  // namespace
+
+void autoRewardComponent::onCreated() {
+  Text_Title_autoReward->setText(uiText(tUiCategory::ui4_OfficeReport, 10));
+}
+
+void autoRewardComponent::onShown() {
+  update_MiningTimer();
+  update_MiningInfo();
+}
+
+void autoRewardComponent::update_MiningTimer() {
+  rewardTime_Max = hub().officeData->get_rewardLimitime(tGoods::accumulateTime);
+  text_AutoRewardTimer_MaxIndex->setText(
+      StringEx::Format(" / {0:00}:00:00", wholeHours(rewardTime_Max)));
+  clock_.stop();
+  clock_ = runClock();
+  clock_.start(*this);
+}
+
+Routine autoRewardComponent::runClock() {
+  while (true) {
+    const double seconds = hub().officeData->idleSeconds();
+    const bool full = seconds >= rewardTime_Max;
+    text_AutoRewardTimer_AccumulateIndex->setText(clockText(seconds));
+    gauge_->setFillAmount(full ? 1 : static_cast<float>(seconds / rewardTime_Max));
+    if (full) co_return;
+    co_await waitSeconds(1);
+  }
+}
+
+void autoRewardComponent::update_MiningInfo() {
+  const OfficeDataComponent& office = *hub().officeData;
+  for (std::size_t i = 0; i < kYields.size(); ++i) {
+    const float yield = office.return_Research_BuffCalcul_tGoods(kYields.at(i));
+    const tCalculTime unit = office.dic_AutoRewardData.at(kYields.at(i)).t_CalculTime;
+    yieldLabels_.at(i)->setText(StringEx::Format("{0} /{1}", yield, retrun_h_m_s(unit)));
+  }
+}
+
+std::string autoRewardComponent::retrun_h_m_s(tCalculTime t_calculTime) {
+  switch (t_calculTime) {
+    case tCalculTime::cho: return_String = "s"; break;
+    case tCalculTime::bun: return_String = "m"; break;
+    case tCalculTime::sigan: return_String = "h"; break;
+    case tCalculTime::none: break;
+  }
+  return return_String;
+}
+
+void autoRewardComponent::btnClick_OpenRewardSlot() {
+  UI_FixedManager::Instance().btnClick_OnOff_AutoRewardMiniCategory();
+  playEffect(tSoundEffect::btnBack);
+}
+
+}  // namespace farshore

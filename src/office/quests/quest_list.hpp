@@ -1,0 +1,35 @@
+#pragma once
+
+#include "core/prelude.hpp"
+
+namespace farshore {
+
+class prefab_QuestSlot;
+
+// The office's list of open long quests, those that can be claimed first.
+class longdayQuest : public Component {
+ public:
+  static Element build();
+
+  // Shows the rows of the open, unfinished quests and hides the others.
+  void chek_OpenQuest();
+
+ protected:
+  void onCreated() override;
+  void onShown() override { chek_OpenQuest(); }
+
+ private:
+  void set_Localize();
+  void set_Initialize();
+  void set_Sorting_ClearQuestFirst();
+
+  Label* text_title_Research = nullptr;
+  Node* transform_ScrollViewContent = nullptr;
+  Node* moreToCome_ = nullptr;
+  OrderedMap<int, prefab_QuestSlot*> dic_LongQuest;
+};
+
+// The place of a panel of daily quests. There are none in play.
+class ondayQuestComponent : public Component {};
+
+}  // namespace farshore
