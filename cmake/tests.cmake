@@ -14,8 +14,8 @@ endfunction()
 
 sources_in(sources tests/support)
 add_library(test_support STATIC ${sources})
-target_include_directories(test_support PUBLIC tests tools)
-target_link_libraries(test_support PUBLIC platform GTest::gmock)
+target_include_directories(test_support PUBLIC tests)
+target_link_libraries(test_support PUBLIC driver GTest::gmock)
 target_precompile_headers(test_support PRIVATE ${COMMON_HEADERS} <gmock/gmock.h> <gtest/gtest.h>)
 
 add_test_program(platform_tests FOLDERS platform)

@@ -2,7 +2,10 @@
 
 #include <fmt/format.h>
 
+#include <utility>
+
 #include "platform/ui/canvas.hpp"
+#include "platform/ui/label.hpp"
 #include "platform/ui/text_field.hpp"
 
 namespace playtest {

@@ -1,0 +1,79 @@
+#include <gmock/gmock.h>
+
+#include "playtest/audit.hpp"
+#include "support/bare_runtime.hpp"
+
+namespace platform {
+
+void PrintTo(const Rect& rect, std::ostream* out) {
+  *out << rect.x << ',' << rect.y << ' ' << rect.width << 'x' << rect.height;
+}
+
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Layouts : public testing::Test, protected BareRuntime {
+ protected:
+  static void showAtTop(Element element) { show(element.aligned(Align::Start, Align::Start)); }
+  Rect rect(std::string_view name) { return screenRect(find(name)); }
+};
+
+TEST_F(Layouts, ARowSharesWhatIsLeftAndClosesUpWhenAChildHides) {
+  showAtTop(row({.gap = 10, .padding = 20}, Element("a").size(60, 40),
+                Element("b").grow(1).height(20), Element("c").grow(2).height(20))
+                .width(420));
+  EXPECT_EQ(rect("b"), (Rect{90, 30, 100, 20}));
+  EXPECT_EQ(rect("c"), (Rect{200, 30, 200, 20}));
+  find("b").hide();
+  EXPECT_EQ(rect("c"), (Rect{90, 30, 310, 20}));
+}
+
+TEST_F(Layouts, AGridFitsItsRowsAndFloatingChildrenTakeNoRoom) {
+  showAtTop(grid(3, {.gap = 10},
+                 each(4, [](int i) { return Element(std::to_string(i)).height(50); }),
+                 Element("badge").size(30).floating(Align::End, Align::End, {5, 5}))
+                .named("grid")
+                .width(320));
+  EXPECT_EQ(rect("3"), (Rect{0, 60, 100, 50}));
+  EXPECT_EQ(rect("grid"), (Rect{0, 0, 320, 110}));
+  EXPECT_EQ(rect("badge"), (Rect{295, 85, 30, 30}));
+}
+
+TEST_F(Layouts, ABoxFollowsItsText) {
+  showAtTop(
+      column({}, label(TextStyle{}.wrapping(), "one").named("text"), Element("below").height(10))
+          .maxWidth(200));
+  const Rect oneLine = rect("text");
+  find("text").get<Label>().setText("one two three four five six seven");
+  EXPECT_EQ(rect("text").width, 200);
+  EXPECT_GE(rect("below").y, 2 * oneLine.height - 1);
+}
+
+TEST_F(Layouts, TextShrinksBeforeTheAuditCallsItCutOff) {
+  showAtTop(label({}, "Wholesale").named("text").size(100, 30));
+  EXPECT_THAT(playtest::audit(), testing::IsEmpty());
+  find("text").get<Label>().setText("Wholesale {0}\\n");
+  EXPECT_THAT(playtest::audit(), ElementsAre(HasSubstr("does not fit"), HasSubstr("placeholder"),
+                                             HasSubstr("line break")));
+}
+
+TEST(LineBreaks, FollowEachLanguagesRules) {
+  const auto broken = [](std::string_view text, float ems, bool tags = false) {
+    std::string result;
+    for (const auto& line : TextLayout(text, tags).lines(ems, true)) {
+      for (const auto& run : line.runs) result += run.color ? '[' + run.text + ']' : run.text;
+      result += '|';
+    }
+    return result;
+  };
+  EXPECT_EQ(broken("buy cheap\n\nsell", 4), "buy|cheap||sell|");
+  EXPECT_EQ(broken("물건을 진열하세요", 6), "물건을|진열하세요|");
+  EXPECT_EQ(broken("安く買う。高く", 4.1F), "安く買|う。高く|");
+  EXPECT_EQ(broken("a<color=#ff0000>b</color><c", 99, true), "a[b]<c|");
+  EXPECT_EQ(broken("<color=#ff0000>b", 99), "<color=#ff0000>b|");
+}
+
+}  // namespace
+}  // namespace platform
