@@ -68,7 +68,6 @@ class UI_DisplayStandComponent : public Component {
 
  private:
   DisplayItemSlot& stand(tKingdomTribe tribe) const { return *dic_DisplayStandSlot.at(tribe); }
-  std::vector<DisplayItemSlot*> standsShowing(int storageID) const;
 
   std::array<DisplayItemSlot*, 3> go_itemSlot{};
   bool isInitialize = false;

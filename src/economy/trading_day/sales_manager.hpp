@@ -2,6 +2,7 @@
 
 #include <vector>
 
+#include "core/data/tuning.hpp"
 #include "core/hub/object_singleton.hpp"
 #include "core/prelude.hpp"
 #include "core/records/shared_records.hpp"
@@ -69,9 +70,8 @@ class UI_SalesCategoryManager : public ObjectSingleton<UI_SalesCategoryManager> 
   void set_farshoreNews(tKingdomTribe t_Tribe, const std::string& storyID);
 
  protected:
-  void onCreated() override;
   void onShown() override;
-  void onStarted() override;
+  void onStarted() override { isInitialize = true; }
   void onUpdate(float frameTime) override;
 
  private:
@@ -79,12 +79,14 @@ class UI_SalesCategoryManager : public ObjectSingleton<UI_SalesCategoryManager> 
   void setRunning(bool running);
   void closeWantedPage();
 
-  float timer_day = 0;
-  float timer_day_Standard = 0;
+  static constexpr float timer_day_Standard = Singletone::timer_day_Standard;
+  static constexpr float timer_thiefActive = timer_day_Standard / 4;
+  static constexpr float timer_priceFluctuations_Standard =
+      Singletone::timer_priceFluctuations_Standard;
+
+  float timer_day = Singletone::timer_priceFluctuations_initializeTime;
   bool isThief = false;  // Today's thief has been sent.
-  float timer_thiefActive = 0;
-  float timer_priceFluctuations = 0;
-  float timer_priceFluctuations_Standard = 0;
+  float timer_priceFluctuations = Singletone::timer_priceFluctuations_initializeTime;
   float dayBarUpdateTimer = 0;
   EndDayPageCompoent* Com_EndDay = nullptr;
   bool isThiefArrestPageActive = false;
