@@ -22,7 +22,7 @@ bool ownsNoAds() { return hub().startingVariableIndexData->NoAds; }
 
 int speedUpSeconds() {
   const timerListData& timer = hub().timeData->dic_TimerList.at(tTimerCategory::WorldSpeedTimer);
-  return timeDataComponent::returnSec(timer.tcalcultime, timer.itime);
+  return timeDataComponent::returnSec(timer.TCALCULTIME(), timer.Itime());
 }
 
 }  // namespace
