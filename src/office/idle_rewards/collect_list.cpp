@@ -54,6 +54,7 @@ void autoRewardMiniCategory::set_Sorting() {
     cell->update_tGoodsIndex(waiting);
     if (cell->isShown()) ++rewardPossibleCount;
   }
+  waitingGoods_->setShown(rewardPossibleCount > 0);
   emptyNote_->setShown(rewardPossibleCount == 0);
 }
 

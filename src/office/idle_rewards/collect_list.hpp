@@ -27,6 +27,7 @@ class autoRewardMiniCategory : public Component {
   Label* text_AutoReward = nullptr;
   Label* text_BtnReceive = nullptr;
   Node* transform_ScrollContent = nullptr;
+  Node* waitingGoods_ = nullptr;
   Node* emptyNote_ = nullptr;
   Node* btn_AdBtn = nullptr;
   OrderedMap<tGoods, prefab_autoRewardSlot*> dic_AutoRewardSlot;

@@ -4,6 +4,7 @@
 #include "core/hud/hud_bars.hpp"
 #include "core/hud/hud_manager.hpp"
 #include "core/shortcuts.hpp"
+#include "platform/ui/canvas.hpp"
 
 namespace farshore {
 namespace {
@@ -37,7 +38,7 @@ void QuestAlarmCom::btn_Click_OffAlarm() {
 
   const UiElement_Fixed& bars = *UI_FixedManager::Instance().com_UiElement_Fixed;
   const Vec2 start = card_->position;
-  card_->setWorldPosition(bars.return_CategoryBtnP(screen::kOffice));
+  moveToScreenPoint(*card_, bars.return_CategoryBtnP(screen::kOffice));
   const Vec2 officeButton = std::exchange(card_->position, start);
 
   atUiSpeed(tweenMove(*card_, officeButton, kFlightSeconds)).ease(Ease::OutBack).ignoringPauseAll();

@@ -18,9 +18,9 @@ void haveLicenseCom::onCreated() { text_Title->setText(uiText(tUiCategory::ui4_O
 void haveLicenseCom::set_License() {
   const int held = hub().startingVariableIndexData->tradeLicenseLv - 1;
   for (auto level = static_cast<int>(list_LicenseImage.size()) + 1; level <= held; ++level) {
-    auto& icon = mount<Image>(*tr_scrollViewContent, prefab_Image());
-    if (const Sprite picture = licencePicture(level)) icon.setSprite(picture);
-    list_LicenseImage.push_back(&icon);
+    Image*& icon = list_LicenseImage.emplace_back();
+    mount(*tr_scrollViewContent, prefab_Image(&icon));
+    if (const Sprite picture = licencePicture(level)) icon->setSprite(picture);
   }
   emptyNote_->setShown(list_LicenseImage.empty());
 }

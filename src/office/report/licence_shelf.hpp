@@ -21,7 +21,7 @@ class haveLicenseCom : public Component {
   void onShown() override { set_License(); }
 
  private:
-  static Element prefab_Image();
+  static Element prefab_Image(Image** picture);
 
   Label* text_Title = nullptr;
   Node* tr_scrollViewContent = nullptr;

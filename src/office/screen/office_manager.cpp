@@ -2,6 +2,7 @@
 
 #include "core/alerts/badges.hpp"
 #include "core/shortcuts.hpp"
+#include "core/theme/widgets.hpp"
 #include "office/research/research_page.hpp"
 
 namespace farshore {
@@ -23,7 +24,7 @@ void OfficeManager::showTab(int tab) {
   nowMinicategoryNum = tab;
   for (int each = 0; each < kTabCount; ++each) {
     GO_MiniCategorys.at(each)->setShown(each == tab);
-    btn_Image_MiniCategory.at(each)->setSprite(each == tab ? btn_Selected : btn_unSelected);
+    setSelected(btn_Image_MiniCategory.at(each)->node(), each == tab);
   }
 }
 

@@ -44,8 +44,6 @@ class OfficeManager : public ObjectSingleton<OfficeManager> {
   std::array<Node*, kTabCount> GO_MiniCategorys{};
   std::array<Label*, kTabCount> btn_Text_MiniCategory{};
   std::array<Image*, kTabCount> btn_Image_MiniCategory{};
-  Sprite btn_Selected;
-  Sprite btn_unSelected;
 };
 
 }  // namespace farshore

@@ -8,15 +8,6 @@
 
 namespace farshore {
 
-Element TutorialManager::build() {
-  Scripted<TutorialManager> self("Tutorials");
-  return self.floating().with(each(kScreens.size(), [&](int i) {
-    return tutorialCom::build(kScreens.at(i),
-                              self.call(&TutorialManager::btnClick_AllTutorialEndCheck))
-        .bind(&self->array_Tutorialcom.at(i));
-  }));
-}
-
 void TutorialManager::onStarted() {
   const tutorialDataComponent& tutorials = *hub().tutorialData;
   if (tutorials.isDue(tUiCategory::none)) return chekc_Tutorial(tUiCategory::none);
