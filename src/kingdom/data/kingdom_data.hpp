@@ -36,6 +36,8 @@ class KingdomDataComponent : public Component {
   class_KingdomView_and_DisplayDataForm& kingdom(tKingdomTribe tribe);
   es_DistrictForm& district(tKingdomTribe tribe, int districtNum);
   const FacilityLevels& facilityLevels(tKingdomTribe tribe, tKingdomProp prop) const;
+  // The percentage that a facility adds to every store of its district; none at level 0.
+  float likeAbilityOf(tKingdomTribe tribe, tKingdomProp prop, int level) const;
 
   // The price of the level after `presentLv`.
   BigInt calcurate_propCost(tKingdomTribe tribe, tKingdomProp prop, int districtNum,
@@ -62,7 +64,7 @@ class KingdomDataComponent : public Component {
   void load_ESdata();
   void restore(tKingdomTribe tribe, const es_KingdomSaveForm& saved);
   void checkSaved(tKingdomTribe tribe, const es_KingdomSaveForm& saved) const;
-  void save_ESdata();
+  void save_ESdata() { update_ESdata(); }
 
   SaveFile* ES_KingdomData = nullptr;
   bool isStartInitialize = false;

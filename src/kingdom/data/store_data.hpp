@@ -12,6 +12,7 @@ class SaveFile;
 namespace farshore {
 
 class ClerkDataComponent;
+struct Class_StoreLvData;
 struct class_RetiredClerk;
 struct class_returnRetiredClerk;
 
@@ -52,13 +53,14 @@ class StoreDataComponent : public Component {
   void set_ClerkToStoreForInitialize(int storeID, int clerkID);
   void restore(int storeID, const es_StoreSaveDataForm& saved);
   void checkSaved(int storeID, const es_StoreSaveDataForm& saved) const;
-  void save_ESdata();
+  void save_ESdata() { update_ESdata(); }
 
   void set_StoreAbility();
-  void recompute(class_StoreDataForm& store);
-  void set_StoreSpeed(class_StoreDataForm& store) const;
-  void set_StoreBuyAmount(class_StoreDataForm& store) const;
-  void set_LikeAblilty(class_StoreDataForm& store) const;
+  void recompute(const class_StoreDataForm& store);
+  void recomputeAndShow(const class_StoreDataForm& store);
+  void set_StoreSpeed(class_StoreDataForm& store, const Class_StoreLvData& level) const;
+  void set_StoreBuyAmount(class_StoreDataForm& store, const Class_StoreLvData& level) const;
+  void set_LikeAblilty(class_StoreDataForm& store, float ofFacilities) const;
   void set_DiaTip(class_StoreDataForm& store) const;
   static void set_Fsrelic(class_StoreDataForm& store);
 

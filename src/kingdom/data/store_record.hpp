@@ -45,6 +45,7 @@ struct class_StoreDataForm {
   void set_notWorkingClerk(int arrayNum);
   // Also empties a slot whose clerk the player no longer owns.
   bool return_arrayIsWorking(int arrayNum);
+  std::vector<int> workingClerks();
 };
 
 struct es_StoreSaveDataForm {

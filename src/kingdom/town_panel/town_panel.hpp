@@ -68,6 +68,7 @@ class KingdomInfoManager : public ObjectSingleton<KingdomInfoManager> {
   KindomInfoComponent* component_KingdomInfo = nullptr;
   StoreInfoComponent* component_StoreInfo = nullptr;
   Node* transform_GroupPannel = nullptr;
+  Image* titleRibbon_ = nullptr;
   Image* image_Tribe = nullptr;
   OrderedMap<tKingdomTribe, OrderedMap<int, std::vector<int>>> dic_list_storeIDs;
   std::array<smallStoreSlot*, kStoresPerDistrict> array_smallStoreSlot{};

@@ -1,0 +1,118 @@
+// How the kingdoms are built from their tables, loaded and saved.
+
+#include "core/hub/data_manager.hpp"
+#include "core/shortcuts.hpp"
+#include "core/sprites/sprite_registry.hpp"
+#include "kingdom/data/kingdom_data.hpp"
+#include "platform/host.hpp"
+#include "platform/storage/save_file.hpp"
+#include "platform/support/grouping.hpp"
+#include "tables/core_and_simulation/kingdom_tables.hpp"
+
+namespace farshore {
+
+namespace {
+
+using SavedKingdoms = OrderedMap<tKingdomTribe, es_KingdomSaveForm>;
+
+}  // namespace
+
+void KingdomDataComponent::check_start_Initialize() {
+  if (std::exchange(isStartInitialize, true)) return;
+  set_KingdomPropLvData();
+  Set_KingdomView_and_Display_andAbilityData();
+  load_ESdata();
+  for (const tKingdomTribe tribe : dic_KingdomView_and_DisplayData.keys()) {
+    set_PropLikeAbility_Total(tribe);
+  }
+  sprites().gr_KingdomBg->check_start_Initialize();
+}
+
+void KingdomDataComponent::set_KingdomPropLvData() {
+  for (const auto& row : D_PropData::rows()) {
+    groupOf(groupOf(dic_KingdomPropLvData, row.f_tKingdomTribe()), row.f_tKingdomProp())
+        .push_back({.i_lv = row.f_Lv(),
+                    .i_startCostAsStoreLv = row.f_StartCostAsStoreLv(),
+                    .f_CostScale = row.f_costScale(),
+                    .f_LikeAbilityBuff = static_cast<float>(row.f_PersuadePercent())});
+  }
+}
+
+void KingdomDataComponent::Set_KingdomView_and_Display_andAbilityData() {
+  for (const auto& row : D_KindomOpen::rows()) {
+    auto& realm = dic_KingdomView_and_DisplayData.add(row.f_tKingdomTribe(), {});
+    realm.t_KingdomTribe = row.f_tKingdomTribe();
+    realm.t_ActiveCheck = row.f_tActiveCheck();
+    realm.districtCount = row.f_districCount();
+  }
+
+  OrderedMap<tKingdomTribe, OrderedMap<tKingdomProp, int>> startingLevels;
+  for (const auto& row : D_PropSaveLv::rows()) {
+    groupOf(startingLevels, row.f_tKingdomTribe()).add(row.f_tKingdomProp(), row.f_Lv());
+  }
+  for (const auto& [tribe, levels] : startingLevels) {
+    auto& realm = kingdom(tribe);
+    for (int number = 0; number < realm.districtCount; ++number) {
+      realm.list_KingdomDistrict.push_back(
+          {.isDistrictOpen = number == 0 && realm.isOpen(), .dic_PropLv = levels});
+    }
+  }
+}
+
+void KingdomDataComponent::load_ESdata() {
+  ES_KingdomData = &host().saves.open(FileName_KingdomSaveData);
+  if (!ES_KingdomData->exists()) return save_ESdata();
+  for (const auto& [tribe, saved] : ES_KingdomData->get<SavedKingdoms>(fKey_Kingdom)) {
+    checkSaved(tribe, saved);
+    restore(tribe, saved);
+  }
+}
+
+void KingdomDataComponent::checkSaved(tKingdomTribe tribe, const es_KingdomSaveForm& saved) const {
+  const auto require = [&](bool holds, std::string_view problem) {
+    if (holds) return;
+    throw ES_KingdomData->damaged(fKey_Kingdom,
+                                  fmt::format("kingdom {} {}", enumName(tribe), problem));
+  };
+  const auto* realm = dic_KingdomView_and_DisplayData.find(tribe);
+  require(realm != nullptr, "is unknown");
+  require(saved.list_District.size() <= realm->list_KingdomDistrict.size(),
+          "has too many districts");
+  for (const es_DistrictForm& savedDistrict : saved.list_District) {
+    for (const auto& [prop, level] : savedDistrict.dic_PropLv) {
+      require(realm->list_KingdomDistrict.front().dic_PropLv.contains(prop),
+              "has an unknown facility");
+      require(level >= 0 && level <= std::ssize(facilityLevels(tribe, prop)),
+              "has a facility at an impossible level");
+    }
+  }
+}
+
+void KingdomDataComponent::restore(tKingdomTribe tribe, const es_KingdomSaveForm& saved) {
+  auto& realm = kingdom(tribe);
+  realm.t_ActiveCheck = saved.t_ActiveCheck;
+  realm.b_isDisplaying = saved.b_isDisplaying;
+  realm.storageID = saved.storageID;
+  for (std::size_t number = 0; number < saved.list_District.size(); ++number) {
+    es_DistrictForm& place = realm.list_KingdomDistrict[number];
+    place.isDistrictOpen = saved.list_District[number].isDistrictOpen;
+    // A starting level that was raised since the save was made is a gift to the player.
+    for (const auto& [prop, level] : saved.list_District[number].dic_PropLv) {
+      place.dic_PropLv.set(prop, std::max(level, place.dic_PropLv.at(prop)));
+    }
+  }
+}
+
+void KingdomDataComponent::update_ESdata() {
+  SavedKingdoms saved;
+  for (const auto& [tribe, realm] : dic_KingdomView_and_DisplayData) {
+    saved.add(tribe, {.t_ActiveCheck = realm.t_ActiveCheck,
+                      .b_isDisplaying = realm.b_isDisplaying,
+                      .storageID = realm.storageID,
+                      .list_District = realm.list_KingdomDistrict});
+  }
+  ES_KingdomData->set(fKey_Kingdom, saved);
+  ES_KingdomData->sync();
+}
+
+}  // namespace farshore

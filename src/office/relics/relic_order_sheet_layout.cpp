@@ -1,0 +1,28 @@
+#include "office/relics/relic_order_sheet.hpp"
+
+#include "core/theme/popup.hpp"
+#include "office/showcase.hpp"
+
+namespace farshore {
+
+Element FSrelicOrderSheetManager::build() {
+  Scripted<FSrelicOrderSheetManager> self("RelicOrderSheet");
+  return popup(
+      std::move(self),
+      {.titleLabel = &self->text_ItemName,
+       .color = color::kFarshore,
+       .onClose = self.call(&FSrelicOrderSheetManager::btnClick_CloseOrderSheet),
+       .width = 600},
+      column({.gap = 18}, showcase(&self->image_ItemImage),
+             inset(text(&self->text_Explanation, font::kParagraph.centered()).named("Story"))
+                 .minSize(0, 110),
+             priceButton({.name = "Buy",
+                          .label = &self->btn_Order,
+                          .icon = icon("flowerSmall"),
+                          .onClick = self.call(&FSrelicOrderSheetManager::btnClick_OrderComfirm),
+                          .textSize = 26},
+                         &self->price_)
+                 .bind(&self->go_OderBtnGroup)));
+}
+
+}  // namespace farshore
