@@ -118,7 +118,7 @@ int OfficeDataComponent::return_Quest_OrderMax() const {
     unclaimedByOrder[quest.QuestActiveOrder] += quest.QuestLv < 1 ? 1 : 0;
   }
   int highest = -1;
-  for (const auto [order, unclaimed] : unclaimedByOrder) {
+  for (const auto& [order, unclaimed] : unclaimedByOrder) {
     if (unclaimed == 0) highest = std::max(highest, order);
   }
   return highest;
