@@ -14,8 +14,7 @@ class AdsManager final : public ObjectSingleton<AdsManager> {
  public:
   // `intAppSlotNum` is the daily gift's slot, or the storage id of the entry to extend.
   void Show_autoRewardAds(adRewardCategory t_adReward,
-                          tInAppCategory t_InappCategory = tInAppCategory::None,
-                          int intAppSlotNum = 0);
+                          tInAppCategory category = tInAppCategory::None, int intAppSlotNum = 0);
 
  protected:
   void onCreated() override;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,8 @@ class inAppDataComponent final : public Component {
     int i_cost = 0;  // Only says whether it is free: the store sets the prices.
 
     bool isFree() const { return i_cost == 0; }
+    bool isSoldInStore() const { return s_StoreIapID != "free"; }
+    std::string productId() const { return enumName(t_InAppCategoty) + std::to_string(i_slotNum); }
     std::string name() const;
   };
 
@@ -58,11 +61,13 @@ class inAppDataComponent final : public Component {
 
   const class_InAppSlot& slot(tInAppCategory category, int slotNum) const;
   const class_InAppPurchaseCount& purchaseCount(tInAppCategory category, int slotNum) const;
+  // Null when no slot is sold under that id.
+  const class_InAppSlot* findProduct(const std::string& productId) const;
   int return_MailCount() const;
 
   // Books a store purchase as a mail and saves. Does nothing, and answers false, for a transaction
   // that has been booked before.
-  bool bookPurchase(const std::string& transactionId, tInAppCategory category, int slotNum);
+  bool bookPurchase(const std::string& transactionId, const class_InAppSlot& bought);
   void Update_IAPBuy(tInAppCategory t_IapCategory, int slotNum, bool isSendMail);
   void read_Mail(tMail t_Mail, tInAppCategory t_IndappCate, int listNum);
   void give_OndayGift(tInAppCategory category, int slotNum, bool isShowAd);
@@ -78,8 +83,8 @@ class inAppDataComponent final : public Component {
   void loadPurchaseCounts();
   void loadMailCounts();
   void save_ESdata();
+  void saveWith(const std::function<void()>& grant);
 
-  // Their callers save, so that the goods and their cost reach the disk together.
   void give_IAP_Product(tInAppCategory t_InAppGoods, int SlotNum) const;
   void give_TodayGift_Product(tInAppCategory t_InAppGoods, int SlotNum, bool isShowAd) const;
 

@@ -11,8 +11,6 @@ namespace farshore {
 // Registers the paid packs with the store, starts purchases, and books each as a purchase mail.
 class IAPmanager final : public ObjectSingleton<IAPmanager> {
  public:
-  static std::string productIdOf(tInAppCategory category, int slotNum);
-
   // The products are registered and the store has been asked to start.
   bool IsInitialized_2 = false;
   // The store has answered that it is ready.
@@ -24,12 +22,12 @@ class IAPmanager final : public ObjectSingleton<IAPmanager> {
   void Android_Initialize();
   void IOS_Initialize();
 
-  void Purchase(const std::string& productCategory, int message);
+  void Purchase(const std::string& productCategory, int slotNum);
   void RestorePurchase();
   bool isAvailable(const std::string& productId) const;
   bool HadPurchased(const std::string& productId) const;
   // The currency code, a written "\n" and the price of an available product.
-  std::string return_MetaData_Cost(const std::string& productID) const;
+  std::string return_MetaData_Cost(const std::string& productId) const;
 
  protected:
   void onCreated() override;
@@ -44,6 +42,9 @@ class IAPmanager final : public ObjectSingleton<IAPmanager> {
   static Routine announceMail();
 
   Store* storeController = nullptr;
+  // The category and slot of the purchase started last. A delivery names its own product.
+  std::string productID;
+  int message = 0;
   bool startFailed_ = false;
 };
 
