@@ -27,6 +27,14 @@ struct class_ItemInfoDataForm {
   bool isTraded() const {
     return t_PanelType == tItemPanelType::item || t_PanelType == tItemPanelType::FarshoreRelic;
   }
+  bool isLicence() const {
+    return t_PanelType == tItemPanelType::license ||
+           t_PanelType == tItemPanelType::MythRelicLicense;
+  }
+  // The licence of the player's own level is the next to buy; the goods of that level come with it.
+  bool canBeOrderedAt(int licenceLevel) const {
+    return i_LicenseLevel < licenceLevel || (i_LicenseLevel == licenceLevel && isLicence());
+  }
 };
 
 }  // namespace farshore

@@ -9,6 +9,7 @@ class CalculatorComponent;
 class ChartComponent;
 class ChoiceKingdomComponent;
 class ItemTrendComponent;
+struct class_ItemInfoDataForm;
 
 // The pop-up that shows one catalogue entry and sells it, over three pages: the trend, the choice
 // of a market and the calculator.
@@ -37,6 +38,7 @@ class ItemOrderSheetManager : public ObjectSingleton<ItemOrderSheetManager> {
   void onShown() override;
 
  private:
+  const class_ItemInfoDataForm& item() const;
   void set_ItemInfo(int itemID);
   void set_Pause();
   void set_NotPause();
