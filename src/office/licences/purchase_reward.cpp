@@ -43,9 +43,9 @@ void itemRewardComponent::Initialize_ItemBuyReward(tItemPanelType panelType,
   // The purchase has raised the licence level already.
   const bool isLicence = t_ItemPanelType == tItemPanelType::license;
   const int licenseLv = isLicence ? hub().startingVariableIndexData->tradeLicenseLv - 1 : 1;
-  diaReward = reward->dia;
-  expReward = reward->exp * licenseLv;
-  coinReward = parseBigInt(ItemCost) / 100 * reward->coin;
+  diaReward = reward->Dia();
+  expReward = reward->Exp() * licenseLv;
+  coinReward = parseBigInt(ItemCost) / 100 * reward->Coin();
 
   text_TitleItemReward->setText(uiText(tUiCategory::ui2_WholeSaleStore, titleFor(t_ItemPanelType)));
   itemSlotSet(tGoods::dia, std::to_string(diaReward));
