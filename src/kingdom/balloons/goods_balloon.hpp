@@ -10,7 +10,8 @@ namespace farshore {
 class prefab_makeGoods : public Component {
  public:
   // Hidden and pinned, so it may be put anywhere in a canvas. Show it before starting it.
-  static Element build();
+  // It shows at `offset` from its point: by default, over the head of whoever stands there.
+  static Element build(Vec2 offset = {0, -44});
 
   // `v2_startPosition` is a screen point. The balloon hides itself when it has faded.
   void setGoodsBalloon(Vec2 v2_startPosition, tGoods t_Goods, const std::string& String_GoodsValue,

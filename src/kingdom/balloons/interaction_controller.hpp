@@ -40,6 +40,10 @@ class interactionControler : public Component {
   void off_GoodsBalloon_DistrictChange();
 
  private:
+  static constexpr Vec2 v2_goodsBalloonP_Revise{30, -30};  // Up and to the right of the plot.
+
+  void addWidgetSet();
+
   std::vector<persuadingBarSlot*> List_PersuadingBarSlot;
   std::vector<prefab_dialogueBalloon*> List_dialogueBalloon;
   std::vector<prefab_makeGoods*> list_GoodsBalloon_Money;

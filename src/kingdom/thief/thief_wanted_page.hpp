@@ -14,6 +14,7 @@ class thiefWantedPageComponent : public Component {
   void getToggle();
 
  protected:
+  void onCreated() override;
   void onShown() override;
 
  private:

@@ -1,0 +1,45 @@
+#include "kingdom/balloons/goods_balloon.hpp"
+
+#include "core/shortcuts.hpp"
+#include "core/sprites/sprite_registry.hpp"
+#include "platform/ui/canvas.hpp"
+
+namespace farshore {
+namespace {
+
+constexpr float kPopInSeconds = 0.4F;
+
+}  // namespace
+
+void prefab_makeGoods::onShown() {
+  node().scale = {};
+  node().alpha = 1;
+}
+
+void prefab_makeGoods::setGoodsBalloon(Vec2 v2_startPosition, tGoods t_Goods,
+                                       const std::string& String_GoodsValue, float delayTime) {
+  killTweens(node());
+  // A quick store sells again before the last balloon has faded.
+  onShown();
+  moveToScreenPoint(node(), v2_startPosition);
+  Image_Goods->setSprite(sprites().gr_icons->dic_miniGoods.at(t_Goods));
+  Text_GoodsValue->setText(String_GoodsValue);
+  if (t_Goods == tGoods::coin) playEffect(tSoundEffect::coinUpdate);
+  delayedCall(node(), delayTime, [this] { rise(); });
+}
+
+void prefab_makeGoods::rise() {
+  tweenScale(node(), 1, kPopInSeconds).ease(Ease::OutBack);
+  tweenMoveY(node(), node().position.y - moving_upside_distance, moving_Timer).ease(Ease::Linear);
+  tweenAlpha(node(), 0, moving_Timer - trancparencyDelay_Timer)
+      .ease(Ease::InQuad)
+      .delay(trancparencyDelay_Timer)
+      .onComplete([this] { hide(); });
+}
+
+void prefab_makeGoods::dismiss() {
+  killTweens(node());
+  hide();
+}
+
+}  // namespace farshore

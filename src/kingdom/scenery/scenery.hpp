@@ -1,0 +1,40 @@
+#pragma once
+
+#include <vector>
+
+#include "core/prelude.hpp"
+
+namespace platform {
+class SpriteRenderer;
+}
+
+namespace farshore {
+
+// A kingdom's ground, and the facilities of the district in view at their levels.
+class kingdomBGControler : public Component {
+ public:
+  static Element build();
+
+  void initialize_kingdomBG(tKingdomTribe t_Kingdomtribe, int districtNum);
+  void update_KingdomBG(int districtNum);
+  // Flashes in the level after `nowLv`.
+  void LvUp_KingdomProp(int districtNum, tKingdomProp t_KingdomProp, int nowLv);
+
+ private:
+  std::vector<SpriteRenderer*> renderersOf(tKingdomProp facility) const;
+  void drawFacility(int districtNum, tKingdomProp facility, int level);
+
+  SpriteRenderer* sprite_KingdomBase = nullptr;
+  // Each of these has a control_WhiteScale beside it.
+  SpriteRenderer* sprite_DistrictBase = nullptr;
+  SpriteRenderer* sprite_Fence = nullptr;
+  SpriteRenderer* sprite_KingdomSign = nullptr;
+  SpriteRenderer* sprite_Floor = nullptr;
+  std::vector<SpriteRenderer*> sprite_Ramps;
+  SpriteRenderer* sprite_LandMark = nullptr;
+
+  tKingdomTribe t_kingdomTribe = tKingdomTribe::commun;
+  const OrderedMap<tKingdomProp, std::vector<Sprite>>* dic_sprite_Prop = nullptr;
+};
+
+}  // namespace farshore
