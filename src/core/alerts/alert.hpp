@@ -12,8 +12,8 @@ class alertComponent : public Component {
   static Element build();
 
   // Shows and fills the alert, unless one is showing: nothing is queued. The message takes the
-  // number when `isIntIndex` is 1 and the icon when `isSpriteIndex` is set, but never both.
-  void raise(int alertNum, int isIntIndex, int intIndex, bool isSpriteIndex,
+  // number when `isIntIndex` is set or the icon when `isSpriteIndex` is; with both, neither.
+  void raise(int alertNum, bool isIntIndex, int intIndex, bool isSpriteIndex,
              const Sprite& spriteIndex, bool isBlack);
 
   // These fill an alert that has just been shown.

@@ -74,6 +74,7 @@ class StartingVariableDataComponent : public Component {
  private:
   void seedFromTable();
   void readValues();
+  SaveFile& file();
   void changeGold(const BigInt& change);
 
   SaveFile* ES_UserSaveData = nullptr;

@@ -18,7 +18,7 @@ class UiElement_Fixed : public Component {
   Element buildBottomBar();
 
   void btnClick_bottomCategory(int categoryNum);
-  // The middle of a tab, as Node::worldPosition gives it.
+  // The middle of a tab, as a world position.
   Vec2 return_CategoryBtnP(int cateNum) const;
 
   // Also reports the balance to the quest that watches it.
@@ -32,12 +32,15 @@ class UiElement_Fixed : public Component {
   void check_isTest(bool isTest);
 
  private:
+  static constexpr float kDayBarLength = 180;
+
   void onCreated() override;
   void onStarted() override;
 
   Element buildCounters();
   Element buildDayBar();
   Element buildTab(int number);
+  void switchTo(int next);
   void setTabSelected(int number, bool selected);
 
   template <class Part>
@@ -55,7 +58,7 @@ class UiElement_Fixed : public Component {
   Label* Text_Flower_Count = nullptr;
   Label* Text_Storage_Count = nullptr;
   Image* Image_DayBar = nullptr;
-  Node* dayKnob_ = nullptr;
+  Node* daySun_ = nullptr;
   Label* Text_TesterName = nullptr;
 };
 

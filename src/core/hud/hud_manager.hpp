@@ -79,8 +79,8 @@ class UI_FixedManager : public ObjectSingleton<UI_FixedManager> {
   bool activeCheck_Storage() const;
 
   // The town panel and the two lists under it.
-  void btnClick_active_kingdomInfo(int kingdomNum, int districtNum, bool isActiveFromStore,
-                                   int storeID, int storeCount);
+  void btnClick_active_kingdomInfo(tKingdomTribe kingdomNum, int districtNum,
+                                   bool isActiveFromStore, int storeID, int storeCount);
   void off_KingdomInfo();
   void mustOff_KingdomInfo(int cateCoryNum);
   void Active_ClerkList_forStoreInfo();
@@ -102,7 +102,7 @@ class UI_FixedManager : public ObjectSingleton<UI_FixedManager> {
   void active_ReviewPopup();
   void btnClick_OnOff_AutoRewardMiniCategory();
   void switch_PausePannel();
-  void active_Alert(int alertMessageNum, int isIntIndex, int intIndex, bool isSpriteIndex,
+  void active_Alert(int alertMessageNum, bool isIntIndex, int intIndex, bool isSpriteIndex,
                     const Sprite& spriteIndex, bool isBlack);
 
   // Redraws of panels that may be hidden.
@@ -123,6 +123,7 @@ class UI_FixedManager : public ObjectSingleton<UI_FixedManager> {
 
  private:
   void onCreated() override;
+  void toggleExclusively(Node& panel);
   void holdDayWhileShown(const Node& panel) const;
 };
 

@@ -35,8 +35,8 @@ class canvasScalerCtrl : public Component {
 // Fits every canvas, once, and fills the sides of a wide screen with the wings.
 class CanvasScalerManager : public ObjectSingleton<CanvasScalerManager> {
  public:
-  std::vector<canvasScalerCtrl*> list_Canvas;
-  std::array<Node*, 2> list_SideWing{};
+  // A canvas that holds `content` in a column of the design's width, between the wings.
+  static Element build(Element content);
 
   // Whether the screen is wide.
   bool Initialize_CanvasScalerManager();
@@ -44,6 +44,8 @@ class CanvasScalerManager : public ObjectSingleton<CanvasScalerManager> {
  private:
   void onStarted() override { Initialize_CanvasScalerManager(); }
 
+  std::vector<canvasScalerCtrl*> list_Canvas;
+  std::array<Node*, 2> list_SideWing{};
   bool isInitialize = false;
   bool returnBool = false;
 };

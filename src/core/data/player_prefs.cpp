@@ -1,0 +1,114 @@
+#include "core/data/player_prefs.hpp"
+
+#include <algorithm>
+#include <cctype>
+#include <charconv>
+#include <stdexcept>
+
+#include "platform/host.hpp"
+#include "platform/storage/preferences.hpp"
+#include "tables/core_and_simulation/settings_tables.hpp"
+
+namespace farshore {
+namespace {
+
+Preferences& stored() { return host().preferences; }
+
+std::string_view trimmed(std::string_view text) {
+  text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
+  return text.substr(0, text.find_last_not_of(' ') + 1);
+}
+
+std::invalid_argument unreadable(const D_playerPrefsList& row) {
+  return std::invalid_argument(fmt::format(
+      "{}.tsv, the row of {}, column BaseIndex: \"{}\" is no {}", D_playerPrefsList::kTableName,
+      enumName(row.f_tPlayerPrefs()), row.f_BaseIndex(), enumName(row.f_tOfIndex())));
+}
+
+// The decimal point is "." whatever the device's own number format.
+template <class Number>
+Number defaultNumber(const D_playerPrefsList& row) {
+  const std::string_view text = trimmed(row.f_BaseIndex());
+  Number number{};
+  const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
+  if (error != std::errc() || end != text.end()) throw unreadable(row);
+  return number;
+}
+
+bool defaultFlag(const D_playerPrefsList& row) {
+  const auto spells = [&](std::string_view word) {
+    return std::ranges::equal(trimmed(row.f_BaseIndex()), word, {},
+                              [](unsigned char letter) { return std::tolower(letter); });
+  };
+  if (!spells("true") && !spells("false")) throw unreadable(row);
+  return spells("true");
+}
+
+void storeDefault(const std::string& key, const D_playerPrefsList& row) {
+  switch (row.f_tOfIndex()) {
+    case tOfIndex::t_String: return stored().setString(key, row.f_BaseIndex());
+    case tOfIndex::t_Int: return stored().setInt(key, defaultNumber<int>(row));
+    case tOfIndex::t_Float: return stored().setFloat(key, defaultNumber<float>(row));
+    case tOfIndex::t_Bool: return stored().setBool(key, defaultFlag(row));
+  }
+}
+
+}  // namespace
+
+void playerPrefsManager::onCreated() {
+  stage().keepAcrossScenes(node());
+  check_Initialized();
+}
+
+void playerPrefsManager::check_Initialized() {
+  if (isInitialize) return;
+  isInitialize = true;
+  for (const auto& row : D_playerPrefsList::rows()) {
+    const std::string key = enumName(row.f_tPlayerPrefs());
+    if (!stored().has(key)) storeDefault(key, row);
+  }
+}
+
+std::string playerPrefsManager::readyKey(tPlayerPrefs preference) {
+  check_Initialized();
+  return enumName(preference);
+}
+
+bool playerPrefsManager::check_HasKey(tPlayerPrefs t_PlayerPrefs) {
+  return stored().has(readyKey(t_PlayerPrefs));
+}
+
+bool playerPrefsManager::get_PlayerPrefs_Bool(tPlayerPrefs t_PlayerPrefs) {
+  return stored().getBool(readyKey(t_PlayerPrefs));
+}
+
+int playerPrefsManager::get_PlayerPrefs_Int(tPlayerPrefs t_PlayerPrefs) {
+  return stored().getInt(readyKey(t_PlayerPrefs));
+}
+
+float playerPrefsManager::get_PlayerPrefs_Float(tPlayerPrefs t_PlayerPrefs) {
+  return stored().getFloat(readyKey(t_PlayerPrefs));
+}
+
+std::string playerPrefsManager::get_PlayerPrefs_String(tPlayerPrefs t_PlayerPrefs) {
+  return stored().getString(readyKey(t_PlayerPrefs));
+}
+
+void playerPrefsManager::set_PlayerPrefs_Bool(tPlayerPrefs t_PlayerPrefs, bool Index) {
+  stored().setBool(readyKey(t_PlayerPrefs), Index);
+}
+
+void playerPrefsManager::set_PlayerPrefs_Int(tPlayerPrefs t_PlayerPrefs, int Index) {
+  stored().setInt(readyKey(t_PlayerPrefs), Index);
+}
+
+void playerPrefsManager::set_PlayerPrefs_Float(tPlayerPrefs t_PlayerPrefs, float Index) {
+  stored().setFloat(readyKey(t_PlayerPrefs), Index);
+}
+
+void playerPrefsManager::set_PlayerPrefs_String(tPlayerPrefs t_PlayerPrefs,
+                                                const std::string& Index) {
+  stored().setString(readyKey(t_PlayerPrefs), Index);
+}
+
+}  // namespace farshore

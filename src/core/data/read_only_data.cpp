@@ -1,0 +1,96 @@
+#include "core/data/read_only_data.hpp"
+
+#include <stdexcept>
+
+#include "core/shortcuts.hpp"
+#include "tables/core_and_simulation/goods_tables.hpp"
+#include "tables/core_and_simulation/kingdom_tables.hpp"
+#include "tables/core_and_simulation/text_tables.hpp"
+#include "tables/cost.hpp"
+
+namespace farshore {
+namespace {
+
+template <class Key, class Group>
+Group& groupOf(OrderedMap<Key, Group>& groups, Key key) {
+  Group* group = groups.find(key);
+  return group ? *group : groups.add(key, {});
+}
+
+}  // namespace
+
+void ReadOnlyDataComponent::check_start_Initialize() {
+  if (isStartInitialize) return;
+  readStoreLevels();
+  readPopulations();
+  readInterfaceTexts();
+  readItemRewards();
+  readMailTexts();
+  readThiefRewards();
+  isStartInitialize = true;
+}
+
+void ReadOnlyDataComponent::readStoreLevels() {
+  for (const auto& row : D_StoreLv::rows()) {
+    auto& districts = groupOf(dic_StoreLv, row.f_tKingdomTribe());
+    const int district = row.f_districtNum();
+    if (district < 0 || district > std::ssize(districts)) {
+      throw std::out_of_range(
+          fmt::format("{}.tsv, row \"{}\", column districtNum: {} skips a district",
+                      D_StoreLv::kTableName, row.f_name(), district));
+    }
+    if (district == std::ssize(districts)) districts.emplace_back();
+    districts[district].push_back({.t_kingdomTribe = row.f_tKingdomTribe(),
+                                   .districtNum = district,
+                                   .i_StoreLv = row.f_iStoreLv(),
+                                   .bI_Cost = parseCost(row.f_iCost()),
+                                   .storeSpeed = row.f_fStoreSpeed(),
+                                   .iStorePurchaeQuantityMini = row.f_iStorePurchaseQuantityMini(),
+                                   .iStorePurchaseQuantityMax = row.f_iStorePurchaseQuantityMax()});
+  }
+}
+
+void ReadOnlyDataComponent::readPopulations() {
+  for (const auto& row : D_KingdomTribePopulation::rows()) {
+    auto& population = dic_KingdomTribePopulation.add(row.f_tKingdomTribe(), {});
+    population.TKINGDOMTRIBE(row.f_tKingdomTribe());
+    population.Ihuman(row.f_iHuman());
+    population.Ielf(row.f_iElf());
+    population.Iorc(row.f_iOrc());
+    population.Sum(row.f_sum());
+  }
+}
+
+void ReadOnlyDataComponent::readInterfaceTexts() {
+  const Language chosen = language();
+  for (const auto& row : D_UiLocalize::rows()) {
+    groupOf(dic_dic_UiLocalizeData, row.f_tUiCategory())
+        .add(row.f_ID(), pickText(chosen, row.f_ko(), row.f_en(), row.f_jp()));
+  }
+}
+
+void ReadOnlyDataComponent::readItemRewards() {
+  for (const auto& row : D_itemReward::rows()) {
+    auto& reward = dic_ItemReward.add(row.f_tItemPanelType(), {});
+    reward.TITEMPANELTYPE(row.f_tItemPanelType());
+    reward.Dia(row.f_dia());
+    reward.Exp(row.f_exp());
+    reward.Coin(row.f_coin());
+  }
+}
+
+void ReadOnlyDataComponent::readMailTexts() {
+  const Language chosen = language();
+  for (const auto& row : D_mailContentLocalize::rows()) {
+    groupOf(dic_List_MailContent, row.f_tMail())
+        .push_back(pickText(chosen, row.f_ko(), row.f_en(), row.f_jp()));
+  }
+}
+
+void ReadOnlyDataComponent::readThiefRewards() {
+  for (const auto& row : D_thiefReward::rows()) {
+    listByLicenseLv_ThifRewardData.push_back(parseCost(row.f_reward()));
+  }
+}
+
+}  // namespace farshore

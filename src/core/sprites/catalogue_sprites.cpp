@@ -1,0 +1,47 @@
+#include "core/sprites/catalogue_sprites.hpp"
+
+#include "clerks/data/clerk_data.hpp"
+#include "core/hub/data_manager.hpp"
+#include "core/shortcuts.hpp"
+#include "core/text/string_ex.hpp"
+#include "economy/data/item_data.hpp"
+#include "tables/progression/office_tables.hpp"
+#include "tables/progression/relic_tables.hpp"
+
+namespace farshore {
+namespace {
+
+void addPicture(OrderedMap<int, Sprite>& pictures, std::string_view pathStart, int id) {
+  pictures.add(id, findSprite(StringEx::Concat(pathStart, id)));
+}
+
+}  // namespace
+
+void GR_Item::set_ItemImages() {
+  const ItemDataComponent& catalogue = *hub().itemData;
+  for (const int id : catalogue.dic_ItemInfoDatas.keys())
+    addPicture(dic_gr_ItemImage, "Sprite/item/", id);
+  for (const int id : catalogue.dic_FSrelicItem_infoData.keys())
+    addPicture(dic_gr_ItemImage, "Sprite/item/", id);
+  for (const auto& relic : D_MythRelicInfo::rows())
+    addPicture(dic_gr_ItemImage, "Sprite/item/MythRelic/", relic.f_iID());
+}
+
+void GR_Clerk::set_ClerkSprite() {
+  for (const int id : hub().clerkData->dic_Clerk_Identity.keys()) {
+    if (Dic_ClerkSprite.contains(id)) {
+      logInfo(StringEx::Format("clerk {0} has a portrait already", id));
+    } else {
+      addPicture(Dic_ClerkSprite, "Sprite/Clerk/", id);
+    }
+  }
+}
+
+void GR_Office::set_OfficeResearchIcon() {
+  for (int entry = 0; entry < D_ResearchEntryBase::CountEntities(); ++entry) {
+    addPicture(dic_researchIcon, "Sprite/Office/re", entry);
+  }
+  isStartInitialize = true;
+}
+
+}  // namespace farshore

@@ -1,0 +1,69 @@
+#include "core/view/screen_fitting.hpp"
+
+#include <utility>
+
+#include "core/theme/widgets.hpp"
+#include "platform/render/camera.hpp"
+#include "platform/ui/canvas.hpp"
+
+namespace farshore {
+namespace {
+
+// Covers one side of the screen. The wing stands against the game, and wood fills what it leaves.
+Element side(std::string_view art, Align towardsGame, Node** wing) {
+  return Element()
+      .filled(color::kDarkWood)
+      .clipping()
+      .solid()
+      .grow()
+      .with(image(screenArt(art)).hidden().floating(towardsGame, Align::Center).bind(wing));
+}
+
+}  // namespace
+
+float camereSizeSetting::orthographicSizeFor(Vec2 screenSize) {
+  // The screen is nine to this many.
+  const int tallness = static_cast<int>(screenSize.y) / (static_cast<int>(screenSize.x) / 9);
+  const auto steps = static_cast<float>(tallness);
+  return isWide(screenSize) ? steps * 0.54F : 0.2F + steps * 0.4F;
+}
+
+void camereSizeSetting::onCreated() {
+  Camera& mainCamera = camera();
+  mainCamera.orthographicSize = orthographicSizeFor(mainCamera.screenSize);
+  mainCamera.spritePixelsPerUnit = metrics::kPixelsPerUnit;
+}
+
+bool canvasScalerCtrl::set_CanvasSize() {
+  if (std::exchange(isInitialize, true)) return returnBool;
+  auto& canvas = node().get<Canvas>();
+  returnBool = isWide(canvas.size());
+  if (returnBool) canvas.match = 1;
+  return returnBool;
+}
+
+Element CanvasScalerManager::build(Element content) {
+  Scripted<CanvasScalerManager> self("Main");
+  // A screen that is a little short of the design's height has to be fitted by its height too.
+  const Vec2 zoom = camera().screenSize / metrics::kDesignSize;
+  self.node().add<Canvas>(metrics::kDesignSize).match = zoom.y < zoom.x ? 1 : 0;
+  self->list_Canvas = {&self.node().add<canvasScalerCtrl>()};
+  return self.with(row({.align = Align::Stretch},
+                       side("wingLeft", Align::End, &self->list_SideWing[0]),
+                       content.width(metrics::kDesignSize.x),
+                       side("wingRight", Align::Start, &self->list_SideWing[1])));
+}
+
+bool CanvasScalerManager::Initialize_CanvasScalerManager() {
+  if (std::exchange(isInitialize, true)) return returnBool;
+  for (canvasScalerCtrl* canvas : list_Canvas) returnBool = canvas->set_CanvasSize();
+  for (Node* wing : list_SideWing) wing->setShown(returnBool);
+  return returnBool;
+}
+
+void canvasSizeControler::set_CanvasSize() {
+  const Vec2 size = sizeOf(node());
+  if (size.y > 2 * size.x) node().editLayout().height = 2 * size.x;
+}
+
+}  // namespace farshore
