@@ -39,8 +39,7 @@ void UiElement_Sales::onShown() {
 
 void UiElement_Sales::onHidden() {
   set_PauseWorldSpeedTimer();
-  // The controls may go first when the scene is taken down.
-  if (auto* buttons = DayControls::FindInstance()) buttons->setEnabled(false);
+  controls().setEnabled(false);
 }
 
 void UiElement_Sales::set_CanvasSize() {
