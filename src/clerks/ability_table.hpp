@@ -1,16 +1,17 @@
 #pragma once
 
 #include <array>
+#include <string>
 
 #include "clerks/data/clerk_forms.hpp"
 #include "core/prelude.hpp"
 
 namespace farshore {
 
-// The four abilities, in the order in which the pages list them.
+// The pages list the abilities in the order of ClerkAbilities.
 inline constexpr int kAbilityCount = 4;
 
-// The labels of one clerk's four ability values.
+// The labels of one clerk's ability values.
 struct AbilityValues {
   std::array<Label*, kAbilityCount> labels{};
 
@@ -18,9 +19,8 @@ struct AbilityValues {
   void show(const ClerkAbilities& abilities, const std::string& gap = {}) const;
 };
 
-// A line of a clerk's particulars, with its icon and caption; values are added with `with`.
-Element particularLine(const Sprite& icon, std::string caption);
-Element abilityLine(int ability);
-std::string abilityName(int ability);
+// A line of a clerk's particulars: an icon, a caption, and `value` at the right.
+Element particularLine(const Sprite& icon, std::string caption, Element value);
+Element abilityLine(int ability, Element value);
 
 }  // namespace farshore

@@ -20,7 +20,6 @@ class Component_ClerkInfo : public Component {
 
   ClerkPortrait portrait;
   AbilityValues abilities;
-  Image* image_GradeEmblem = nullptr;
   Label* text_clerName = nullptr;
   Label* text_ClerkGrade = nullptr;
   Label* text_MaxGradeIndex = nullptr;

@@ -20,6 +20,7 @@ class com_PromotionResult;
 class UI_ClerkCategoryManager : public ObjectSingleton<UI_ClerkCategoryManager> {
  public:
   static Element build();
+  static bool isOpen();
 
   UiElement_Clerk* Component_ClerkUiElement = nullptr;
   Panel_ClerkGuide* compoenent_panelClerkGuid = nullptr;

@@ -86,6 +86,7 @@ class ClerkDataComponent : public Component {
   void read_ReadOnlyData();
   void ClerkGrade_Localize();
 
+  void loadOrStartAfresh();
   void load_ESdata();
   void save_ESdata();
   void read_MyClerk();
@@ -94,14 +95,17 @@ class ClerkDataComponent : public Component {
   void own(int key, int birthID, tClerkGrade grade);
   int recruit(int birthID);
   void reportGuideSize() const;
+  void rosterChanged();
   bool checkFreePlaces(int needed) const;
 
   void check_Invalid_GradeForSortingClerkGroup();
   void Calculator_autoPromotionCondition();
-  std::vector<class_RetiredClerk> retiredRecords(const std::vector<int>& group) const;
+  void listAsRetired(const std::vector<int>& group, std::vector<class_RetiredClerk>& retired) const;
+  // Returns the key of the clerk that takes the group's place.
   int merge(const std::vector<int>& group);
   void promoteByHand(const std::vector<int>& group);
-  void refreshAfterPromotion();
+  // Returns the store slots that the retired clerks leave empty.
+  std::vector<class_returnRetiredClerk> settlePromotion(const std::vector<class_RetiredClerk>& retired);
 
   SaveFile* ES_ClerkData = nullptr;
   std::vector<Class_Clerk_GachaDataForm> list_Clerk_GachaPropability;

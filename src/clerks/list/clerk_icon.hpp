@@ -10,7 +10,8 @@ namespace farshore {
 class Prefab_ClerkIcon : public Component {
  public:
   static constexpr float kSize = 120;
-  static Element build();
+  static Element build() { return buildAt(kSize); }
+  static Element buildAt(float size);
 
   int i_saveListNum = -1;  // The clerk's key; a guide icon has none.
   int i_ClerkBirthID = 0;
@@ -22,6 +23,8 @@ class Prefab_ClerkIcon : public Component {
   void set_ClerkIcon_inStoreInfoClerkList(int clerkID);
   void set_ClerkIcon_InClerkGuide(int birthID);
 
+  // In the guide, someone who was never owned is only a dark shape.
+  bool isSilhouette() const;
   void update_Clerk_ColorBright();
   void SetGrayScale(float /*amount*/) { update_Clerk_ColorBright(); }
 

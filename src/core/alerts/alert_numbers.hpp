@@ -20,5 +20,6 @@ inline constexpr int kPurchaseInPostBox = 15;
 inline constexpr int kFlowersShort = 20;
 inline constexpr int kDelivered = 21;
 inline constexpr int kSpeedUpOver = 23;
+inline constexpr int kNoEpicCandidate = 150;
 
 }  // namespace farshore::alert

@@ -23,9 +23,12 @@ class InfomationManager : public ObjectSingleton<InfomationManager> {
   void btnClick_exit_InfoPanel();
 
  protected:
+  void onCreated() override { set_List_Component(); }
   void onHidden() override;
 
  private:
+  void set_List_Component();
+
   std::vector<infomationComponent*> list_component_Info;
   int nowActiveInfoNum = 0;
 };

@@ -1,0 +1,56 @@
+#include "clerks/clerk_screen.hpp"
+#include "clerks/clerk_tabs.hpp"
+#include "clerks/clerk_texts.hpp"
+#include "clerks/draw/draw_page.hpp"
+#include "clerks/draw/epic_card_page.hpp"
+#include "clerks/draw/reveal_page.hpp"
+#include "clerks/guide/clerk_guide.hpp"
+#include "clerks/list/clerk_list.hpp"
+#include "clerks/promotion/auto_promotion_preview.hpp"
+#include "clerks/promotion/auto_promotion_result.hpp"
+#include "clerks/promotion/promotion_panel.hpp"
+#include "core/theme/widgets.hpp"
+
+namespace farshore {
+namespace {
+
+// The same for the three pages over the list, so that the list stays put when the tab changes.
+constexpr float kPageHeight = 416;
+
+}  // namespace
+
+Element UI_ClerkCategoryManager::build() {
+  Scripted<UI_ClerkCategoryManager> self("ClerkScreen");
+  auto& tabs = self.node().add<UiElement_Clerk>();
+  self->Component_ClerkUiElement = &tabs;
+  const auto call = [&tabs](void (UiElement_Clerk::*operation)()) -> Action { return std::bind_front(operation, &tabs); };
+
+  Element tabBar = row({.gap = 6});
+  const auto addTab = [&](std::string name, ClerkText caption, Action open) {
+    Element button = tab({.name = std::move(name), .text = clerkText(caption), .onClick = std::move(open)});
+    tabs.tabButtons.push_back(&button.node());
+    tabBar.with(std::move(button));
+  };
+  addTab("DrawTab", ClerkText::DrawTab, call(&UiElement_Clerk::btnClick_active_gachaPage));
+  addTab("EpicTab", ClerkText::EpicCards, call(&UiElement_Clerk::btnClick_active_EpicCardPage));
+  addTab("PromotionTab", ClerkText::Promote, call(&UiElement_Clerk::btnClick_active_promotionPage));
+  addTab("GuideTab", ClerkText::GuideTab, call(&UiElement_Clerk::btnClick_active_ClerkGuidePage));
+
+  Element pages = column(
+      {.gap = 10, .padding = {16, 12, 16, 16}}, std::move(tabBar),
+      UiElement_ClerkGachaComponent::build(call(&UiElement_Clerk::btnClick_active_gachaPercentInfo))
+          .height(kPageHeight).bind(&self->Component_ClerkGachUielement).bind(&tabs.pannel_ClerkGacha),
+      epicGachaComponent::build().height(kPageHeight).bind(&tabs.pannel_EpicCardGacha),
+      ClerkPromotionConponent::build(call(&UiElement_Clerk::btnClick_active_promotionConditionInfo))
+          .height(kPageHeight).bind(&self->Component_CelrkPromotion).bind(&tabs.pannel_ClerkPromotion),
+      Panel_ClerkGuide::build().grow().bind(&self->compoenent_panelClerkGuid).bind(&tabs.pannel_ClerkGuide));
+  pages.with(ClerkScrollViewComponent::build(self->Component_ClerkGachUielement->buildCounter())
+                 .grow().bind(&self->Component_myClerkScrollView).bind(&tabs.pannel_clerkListScrollView));
+
+  return self.hidden().backed(screenArt("clerks")).solid().with(
+      std::move(pages), ClerkGachaResultScene::build().bind(&self->Component_GachaResultScene),
+      prefab_autoPromotion::build().bind(&tabs.com_AutoPromotionList),
+      com_PromotionResult::build().bind(&self->Com_PromotionResult));
+}
+
+}  // namespace farshore

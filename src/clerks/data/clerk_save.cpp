@@ -1,0 +1,66 @@
+// The clerks' save file.
+
+#include "clerks/data/clerk_data.hpp"
+#include "core/data/profile_key.hpp"
+#include "core/shortcuts.hpp"
+#include "platform/storage/save_file.hpp"
+
+namespace farshore {
+namespace {
+
+constexpr const char* fKey_AccumulateClerkID = "AccumulateClerkID";
+constexpr const char* fKey_Clerk = "Clerk";
+constexpr const char* fKey_Guid = "Guide";
+
+}  // namespace
+
+void ClerkDataComponent::loadOrStartAfresh() {
+  ES_ClerkData = &openOwnSave(FileName_ClerkSaveData);
+  if (ES_ClerkData->exists()) {
+    load_ESdata();
+  } else {
+    save_ESdata();
+  }
+}
+
+void ClerkDataComponent::save_ESdata() {
+  read_MyClerk();
+  stampProfileKey(*ES_ClerkData);
+  update_ESdata();
+}
+
+void ClerkDataComponent::load_ESdata() {
+  dictionaryKey_intAccumulator = ES_ClerkData->get<int>(fKey_AccumulateClerkID);
+  dic_MyClerk = ES_ClerkData->get<OrderedMap<int, es_ClerkDataForm>>(fKey_Clerk);
+  list_ClerkCollectionID_ForClerkGuide = ES_ClerkData->get<std::vector<int>>(fKey_Guid);
+  checkLoadedClerks();
+  for (const auto& [key, clerk] : dic_MyClerk) dic_MyClerk_SortingByGrade.at(clerk.t_ClerkPresentGrade).push_back(key);
+}
+
+void ClerkDataComponent::checkLoadedClerks() const {
+  // A negative key could not be told from the -1 of an empty staff slot.
+  if (dictionaryKey_intAccumulator < 0) throw ES_ClerkData->damaged(fKey_AccumulateClerkID, "it is negative");
+  for (const auto& [key, clerk] : dic_MyClerk) {
+    const auto* identity = dic_Clerk_Identity.find(clerk.i_birthID);
+    if (key < 0 || key != clerk.i_DictionaryID || !identity || identity->t_KingdomTribe != clerk.t_kingdomTribe ||
+        !dic_MyClerk_SortingByGrade.contains(clerk.t_ClerkPresentGrade)) {
+      throw ES_ClerkData->damaged(fKey_Clerk, "there can be no such clerk as " + std::to_string(key));
+    }
+  }
+  for (const int birthID : list_ClerkCollectionID_ForClerkGuide) {
+    if (!dic_Clerk_Identity.contains(birthID)) {
+      throw ES_ClerkData->damaged(fKey_Guid, "there is no identity " + std::to_string(birthID));
+    }
+  }
+}
+
+void ClerkDataComponent::update_ESdata() {
+  ES_ClerkData->set(fKey_AccumulateClerkID, dictionaryKey_intAccumulator);
+  ES_ClerkData->set(fKey_Clerk, dic_MyClerk);
+  ES_ClerkData->set(fKey_Guid, list_ClerkCollectionID_ForClerkGuide);
+  ES_ClerkData->sync();
+}
+
+void ClerkDataComponent::save_ClerkAndStoreSituation() { saveProgress(); }
+
+}  // namespace farshore
