@@ -5,6 +5,7 @@
 
 #include "platform/support/asset_directory.hpp"
 #include "platform/support/command_line.hpp"
+#include "playtest/built_out_game.hpp"
 #include "playtest/commands.hpp"
 #include "playtest/temp_dir.hpp"
 
@@ -13,7 +14,7 @@ namespace {
 
 constexpr const char* kHelp =
     R"(usage: playtest [--profile DIR] [--tables DIR] [--settings FILE] [--seed N] [--size 720x1280]
-                [--device-language ko|en|ja] [--now 2027-01-31T09:00:00] [SCRIPT]
+                [--device-language ko|en|ja] [--now 2027-01-31T09:00:00] [--built-out] [SCRIPT]
 
 Runs the game with no window, one command a line from SCRIPT or standard input:
 
@@ -29,7 +30,8 @@ Runs the game with no window, one command a line from SCRIPT or standard input:
   monkey N              N random actions
   autoplay DAYS         play like a sensible player, and report the milestones
 
-Without --profile it plays on a new one, which is removed afterwards.
+Without --profile it plays on a new one, which is removed afterwards. With --built-out the
+profile is first made a late game, with every district, store and facility at its top level.
 )";
 
 Vec2 parseSize(const std::string& text) {
@@ -60,6 +62,7 @@ bool playScript(const CommandLine& arguments, std::istream& script) {
   const Setup setup = parseSetup(arguments, scratchProfile.path());
   const farshore::tables::TableStore tables(
       arguments.value("--tables").value_or(assetDirectory() / "tables"));
+  if (arguments.has("--built-out")) saveBuiltOutGame(setup);
   HeadlessGame game(setup);
   Commands commands(game, setup.seed);
 
@@ -78,7 +81,7 @@ bool run(int count, const char* const* words) {
   const CommandLine arguments(count, words,
                               {.options = {"--profile", "--tables", "--settings", "--seed",
                                            "--size", "--device-language", "--now"},
-                               .flags = {"--help"},
+                               .flags = {"--help", "--built-out"},
                                .mostWords = 1});
   if (arguments.has("--help")) return static_cast<bool>(std::cout << kHelp);
   if (arguments.words().empty()) return playScript(arguments, std::cin);

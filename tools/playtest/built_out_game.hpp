@@ -1,0 +1,12 @@
+#pragma once
+
+#include "playtest/headless_game.hpp"
+
+namespace playtest {
+
+// Saves a late game in the profile of `setup`, for the next launch to find: every district, store
+// and facility open at its top level, two clerks in every store, days' worth of goods on every
+// stand, the last trade licence and a full purse. The tables must be loaded, and no game running.
+void saveBuiltOutGame(const Setup& setup);
+
+}  // namespace playtest
