@@ -1,0 +1,29 @@
+#include "clerks/dormant_simulator/choice_bar.hpp"
+
+#include "clerks/data/clerk_data.hpp"
+#include "clerks/dormant_simulator/balance_simulator.hpp"
+#include "core/hub/data_manager.hpp"
+#include "core/shortcuts.hpp"
+
+namespace farshore {
+
+void characterSelect::onCreated() {
+  for (const auto& [id, identity] : hub().clerkData->dic_Clerk_Identity) {
+    dic_Character.add(identity.s_ClerkName, id);
+    list_ClerkName.push_back(identity.s_ClerkName);
+  }
+  for (const tClerkGrade grade : hub().clerkData->dic_Clerk_GradeAblility.keys()) {
+    dic_Grade.add(list_ClerkGrade.emplace_back(enumName(grade)), grade);
+  }
+  for (Dropdown* list : {DropDown_MaxChar, DropDown_MiniChar}) list->setOptions(list_ClerkName);
+  for (Dropdown* list : {DropDown_MaxGrade, DropDown_MiniGrade}) list->setOptions(list_ClerkGrade);
+}
+
+void characterSelect::btnClick_Update() {
+  const auto chosen = [](const Dropdown* list) { return list->options().at(list->value()); };
+  testManager::Instance().update_Simulator(
+      dic_Character.at(chosen(DropDown_MaxChar)), dic_Grade.at(chosen(DropDown_MaxGrade)),
+      dic_Character.at(chosen(DropDown_MiniChar)), dic_Grade.at(chosen(DropDown_MiniGrade)));
+}
+
+}  // namespace farshore
