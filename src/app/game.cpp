@@ -4,6 +4,7 @@
 
 #include "app/main_scene.hpp"
 #include "app/save_notices.hpp"
+#include "app/test_scene.hpp"
 #include "app/title_scene.hpp"
 
 namespace farshore {
@@ -11,6 +12,7 @@ namespace {
 
 constexpr const char* kTitleScene = "TitleScene";
 constexpr const char* kMainScene = "FarshoreScene";
+constexpr const char* kTestScene = "test";
 
 }  // namespace
 
@@ -64,6 +66,7 @@ void Game::startRuntime() {
   stage.setLaunching(true);
   stage.registerScene(kTitleScene, buildTitleScene);
   stage.registerScene(kMainScene, buildMainScene);
+  stage.registerScene(kTestScene, buildTestScene);
   stage.loadScene(kTitleScene);
 }
 

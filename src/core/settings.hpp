@@ -13,9 +13,10 @@ struct Settings {
   std::string version = "1.0.0";  // The data version. It is part of the profile key.
   bool simulationScene = false;
   bool testMode = false;
+  std::string localSaveKey;  // For the encrypted local save, which play does not use.
   platform::ServiceSettings services;
 };
-BOOST_DESCRIBE_STRUCT(Settings, (), (version, simulationScene, testMode, services))
+BOOST_DESCRIBE_STRUCT(Settings, (), (version, simulationScene, testMode, localSaveKey, services))
 
 // Throws, naming the file, if it cannot be read.
 Settings loadSettings(const std::filesystem::path& file);

@@ -11,6 +11,9 @@ class SaveFile;
 
 namespace farshore {
 
+struct class_DistricSave;
+struct class_KindomSaveData;
+
 // The three kingdoms: which districts are open, the level of their facilities, what each display
 // stand shows, and the kingdoms' save file.
 class KingdomDataComponent : public Component {
@@ -57,6 +60,9 @@ class KingdomDataComponent : public Component {
   void clearDisplaysMissingFromStorage();
 
   void set_LostAricleData(int rowIndex);
+
+  void set_FbDataLoad_kingdomData(const std::vector<class_KindomSaveData>& kingdoms);
+  void set_FbDataLoad_districtData(const std::vector<class_DistricSave>& districts);
 
  private:
   void set_KingdomPropLvData();

@@ -51,6 +51,8 @@ class SaveStore {
   SaveStore& operator=(const SaveStore&) = delete;
   ~SaveStore();
 
+  const std::filesystem::path& folder() const { return profile_.folder(); }
+
   /// The one copy of the file in memory, valid as long as the store; empty if it does not exist.
   SaveFile& open(const std::string& name);
   bool exists(const std::string& name) const { return latestText(name) != nullptr; }
