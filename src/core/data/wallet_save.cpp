@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "core/data/player_prefs.hpp"
 #include "core/data/profile_key.hpp"
 #include "core/data/wallet.hpp"
 #include "platform/storage/save_file.hpp"
@@ -58,11 +59,14 @@ void StartingVariableDataComponent::seedFromTable() {
 }
 
 void StartingVariableDataComponent::load_ESdata() {
-  if (file().exists()) {
-    readValues();
-  } else {
-    save_Initiallize_ESdata();
+  if (file().exists()) return readValues();
+
+  // After a file was set aside, only the preferences still know the player's name.
+  auto& preferences = playerPrefsManager::Instance();
+  if (preferences.check_HasKey(tPlayerPrefs::s_NickName)) {
+    NickName = preferences.get_PlayerPrefs_String(tPlayerPrefs::s_NickName);
   }
+  save_Initiallize_ESdata();
 }
 
 void StartingVariableDataComponent::readValues() {

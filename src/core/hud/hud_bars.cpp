@@ -79,9 +79,7 @@ void UiElement_Fixed::setTabSelected(int number, bool selected) {
 }
 
 Vec2 UiElement_Fixed::return_CategoryBtnP(int cateNum) const {
-  const Node& tab = *Go_btn_unSeleted.at(cateNum)->parent();
-  const Vec2 middle = sizeOf(tab) / 2;
-  return tab.worldTransform()(middle);
+  return screenRect(*Go_btn_unSeleted.at(cateNum)->parent()).center();
 }
 
 void UiElement_Fixed::update_GoldCoin() {

@@ -18,7 +18,7 @@ class UiElement_Fixed : public Component {
   Element buildBottomBar();
 
   void btnClick_bottomCategory(int categoryNum);
-  // The middle of a tab, as a world position.
+  // The middle of a tab, as a screen point.
   Vec2 return_CategoryBtnP(int cateNum) const;
 
   // Also reports the balance to the quest that watches it.

@@ -16,7 +16,11 @@ Element side(std::string_view art, Align towardsGame, Node** wing) {
       .clipping()
       .solid()
       .grow()
-      .with(image(screenArt(art)).hidden().floating(towardsGame, Align::Center).bind(wing));
+      .with(image(screenArt(art))
+                .named("Wing")
+                .hidden()
+                .floating(towardsGame, Align::Center)
+                .bind(wing));
 }
 
 }  // namespace
@@ -45,8 +49,9 @@ bool canvasScalerCtrl::set_CanvasSize() {
 Element CanvasScalerManager::build(Element content) {
   Scripted<CanvasScalerManager> self("Main");
   // A screen that is a little short of the design's height has to be fitted by its height too.
-  const Vec2 zoom = camera().screenSize / metrics::kDesignSize;
-  self.node().add<Canvas>(metrics::kDesignSize).match = zoom.y < zoom.x ? 1 : 0;
+  const Vec2 screen = camera().screenSize;
+  const bool isShort = screen.y * metrics::kDesignSize.x < screen.x * metrics::kDesignSize.y;
+  self.node().add<Canvas>(metrics::kDesignSize).match = isShort ? 1 : 0;
   self->list_Canvas = {&self.node().add<canvasScalerCtrl>()};
   return self.with(row({.align = Align::Stretch},
                        side("wingLeft", Align::End, &self->list_SideWing[0]),

@@ -1,0 +1,218 @@
+#include "core/alerts/alert_numbers.hpp"
+#include "core/alerts/badges.hpp"
+#include "core/data/game_clock.hpp"
+#include "core/data/tuning.hpp"
+#include "core/hub/data_manager.hpp"
+#include "core/hud/hud_manager.hpp"
+#include "core/hud/refresh_book.hpp"
+#include "core/sound/sound_manager.hpp"
+#include "platform/ui/canvas.hpp"
+#include "shop/services/backend_holder.hpp"
+#include "support/game_fixture.hpp"
+
+namespace farshore {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+UI_FixedManager& hud() { return UI_FixedManager::Instance(); }
+bool dayRuns() { return Singletone::Instance().isNotPause; }
+
+class Hud : public GameTest {
+ protected:
+  void SetUp() override { start(); }
+
+  void open(const std::string& button) {
+    game->tap(button);
+    game->skipIntroductions();
+  }
+
+  std::vector<std::string> takeClips(std::string_view folder) {
+    std::vector<std::string> clips;
+    for (const auto& played : game->audio.played()) {
+      if (played.clip.starts_with(folder)) clips.push_back(played.clip.substr(folder.size()));
+    }
+    game->audio.forgetPlayed();
+    return clips;
+  }
+};
+
+TEST_F(Hud, EachTabShowsItsScreenAloneWithItsMusic) {
+  EXPECT_THAT(takeClips("Music/"), ElementsAre("title", "sales"));
+  for (const int number : {2, 0, 1, 3, 3, 4, 2}) {
+    open("Tab" + std::to_string(number));
+    for (int other = 0; other < screen::kCount; ++other) {
+      EXPECT_EQ(hud().ActiveCheck_MainCategory(other), other == number);
+    }
+  }
+  EXPECT_THAT(takeClips("Music/"), ElementsAre("clerks", "wholesale", "office", "shop", "sales"));
+}
+
+TEST_F(Hud, ThePanelsExcludeEachOtherAndHoldTheDayUntilTheLastCloses) {
+  open("TopBar/Storage");
+  EXPECT_FALSE(dayRuns());
+  open("TopBar/Mail");
+  EXPECT_FALSE(hud().activeCheck_Storage());
+  EXPECT_FALSE(dayRuns());
+  open("TopBar/Mail");
+  EXPECT_TRUE(dayRuns());
+
+  open("TopBar/Storage");
+  open("Tab3");
+  EXPECT_FALSE(hud().activeCheck_Storage());
+  open("Tab2");
+  EXPECT_TRUE(dayRuns());
+}
+
+TEST_F(Hud, ABadgeStaysUntilItsNewsIsOpened) {
+  exclamationManager::Instance().swtich_On_Exclamation(tExclamation::FixedUi_MailBtn);
+  exclamationManager::Instance().swtich_On_Exclamation(tExclamation::FixedUi_OfficeBtn);
+  open("Tab1");
+  EXPECT_TRUE(game->isShown("Tab3/Badge"));
+  open("Tab3");
+  EXPECT_FALSE(game->isShown("Tab3/Badge"));
+  EXPECT_TRUE(game->isShown("TopBar/Mail/Badge"));
+  open("TopBar/Mail");
+  EXPECT_FALSE(game->isShown("TopBar/Mail/Badge"));
+}
+
+TEST_F(Hud, HiddenStorageIsOwedOnlyTheLastWordOnEachEntry) {
+  auto& book = ActiveFalseCategory_UpdateManager::Instance();
+  book.Initialize_Storage_NewItem_Variable();
+  for (const int added : {7, 8, 8}) book.update_Storage_NewItem_Variable(added);
+  hud().set_removeStorageItem(7);
+  EXPECT_THAT(book.list_New_PhurchaseItemID, ElementsAre(8));
+  EXPECT_THAT(book.list_reMove_storageID, ElementsAre(7));
+
+  book.update_Storage_NewItem_Variable(7);
+  EXPECT_THAT(book.list_reMove_storageID, IsEmpty());
+}
+
+TEST_F(Hud, AnAlertKeepsOthersOutForItsTimeWhateverTheWorldDoes) {
+  const std::vector<Action> worlds{[] {},
+                                   [] { hub().timeData->Active_WorldTimerSpeedUp_Ingame(); }};
+  for (const Action& change : worlds) {
+    change();
+    raiseAlert(alert::kStorageFull);
+    raiseAlert(alert::kGoldShort);
+    tweens().pauseAll();
+    game->wait(2.4F);
+    EXPECT_EQ(game->textOf("Alert"), "Your storage is full.");
+    game->wait(0.2F);
+    EXPECT_FALSE(game->isShown("Alert"));
+  }
+}
+
+TEST_F(Hud, AnAlertCutShortByAnotherScreenDoesNotShortenTheNext) {
+  raiseAlert(alert::kStorageFull);
+  game->wait(1.5F);
+  game->tap("Tab4");
+  EXPECT_FALSE(game->isShown("Alert"));
+  raiseAlert(alert::kGoldShort);
+  game->wait(2.4F);
+  EXPECT_TRUE(game->isShown("Alert"));
+}
+
+TEST_F(Hud, ANinthEffectIsDroppedButCoinsStillRing) {
+  open("Pause");
+  game->wait(3);
+  takeClips("");
+  for (int count = 0; count < 9; ++count) playEffect(tSoundEffect::btnBack);
+  soundManager::Instance().playSoudEffect_CoinUpdate(tSoundEffect::coinUpdate);
+
+  std::vector<std::string> expected(8, "btnBack");
+  expected.emplace_back("coinUpdate");
+  EXPECT_EQ(takeClips("Effects/"), expected);
+}
+
+TEST_F(Hud, OptionsHoldAtOnceAndAfterARelaunch) {
+  open("Pause");
+  open("OpenOptions");
+  game->wait(0.5F);
+  const Rect track = screenRect(game->find("Options/Effects"));
+  game->drag(track.center(), {track.x - 10, track.center().y});
+  game->tap("SkipWantedPage");
+  game->tap("Options/Close");
+  game->tap("Resume");
+  EXPECT_EQ(game->audio.played().back().volume, 0);
+
+  start();
+  PlayVevurManager::Instance().SuID = "player-7";
+  open("Pause");
+  open("OpenOptions");
+  EXPECT_EQ(game->audio.played().back().volume, 0);
+  EXPECT_TRUE(game->find("SkipWantedPage").get<Toggle>().isOn());
+  EXPECT_FALSE(game->find("SkipDayEnd").get<Toggle>().isOn());
+  game->tap("Copy");
+  EXPECT_EQ(game->device.clipboard(), "player-7");
+}
+
+using BackKey = Hud;
+
+TEST_F(BackKey, ClosesOnePopUpAPressAndLeavesTheDayRunning) {
+  for (const char* panel : {"TopBar/Mail", "TopBar/Storage", "TopBar/Rank"}) {
+    open(panel);
+    game->back();
+    EXPECT_TRUE(dayRuns()) << panel;
+  }
+
+  game->back();
+  open("OpenOptions");
+  game->back();
+  EXPECT_FALSE(game->isShown("Options"));
+  EXPECT_FALSE(dayRuns());
+  game->back();
+  EXPECT_FALSE(game->isShown("PausePanel"));
+  EXPECT_TRUE(dayRuns());
+}
+
+TEST_F(BackKey, LeavesARewardThatMustBeCollectedAndWhatLiesUnderIt) {
+  open("TopBar/Storage");
+  hud().active_ItemBuyReward(tItemPanelType::license, "1000");
+  game->back();
+  EXPECT_TRUE(game->isShown("PurchaseReward"));
+  EXPECT_TRUE(hud().activeCheck_Storage());
+  EXPECT_FALSE(dayRuns());
+}
+
+TEST_F(BackKey, PausesOnlyOnTheSalesScreen) {
+  open("Tab4");
+  game->back();
+  EXPECT_FALSE(game->isShown("PausePanel"));
+}
+
+using ScreenFit = GameTest;
+
+TEST_F(ScreenFit, TheWholeGameIsInViewOnEveryShapeOfScreen) {
+  struct Case {
+    Vec2 size;
+    float zoom;
+    bool wings;
+  };
+  for (const auto& [size, zoom, wings] :
+       {Case{{720, 1280}, 6.6F, false}, Case{{1080, 2340}, 7.8F, false},
+        Case{{800, 1200}, 5.4F, false}, Case{{1536, 2048}, 6.48F, true}}) {
+    setup.game.screenSize = size;
+    start();
+    EXPECT_FLOAT_EQ(camera().orthographicSize, zoom);
+    EXPECT_EQ(game->findAll("Wing").size(), wings ? 2U : 0U);
+    EXPECT_GE(sizeOf(game->find("Hud")).y, metrics::kDesignSize.y - 0.01F);
+    game->tap("Pause");
+    game->tap("OpenOptions");
+    game->wait(0.5F);
+    EXPECT_THAT(playtest::audit(), IsEmpty()) << size.x << " x " << size.y;
+  }
+}
+
+using TestMode = GameTest;
+
+TEST_F(TestMode, TheTesterLabelShowsANicknameExactlyAsTyped) {
+  setup.game.settings.testMode = true;
+  launch();
+  game->passTitle("{0}@../<b>");
+  EXPECT_EQ(game->textOf("Tester"), "{0}@../<b>");
+}
+
+}  // namespace
+}  // namespace farshore
