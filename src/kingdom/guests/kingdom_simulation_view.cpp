@@ -106,8 +106,8 @@ void kingdomComponent::set_inActiveAllSalesItemSprite() {
 
 void kingdomComponent::Active_kingdomInfo(int storeID, int sotreCount) const {
   if (!isKingdomOpen) return;
-  UI_FixedManager::Instance().btnClick_active_kingdomInfo(
-      static_cast<int>(t_KingdomTribe), nowViewDistrictNum, true, storeID, sotreCount);
+  UI_FixedManager::Instance().btnClick_active_kingdomInfo(t_KingdomTribe, nowViewDistrictNum, true,
+                                                          storeID, sotreCount);
   playEffect(tSoundEffect::btnUiSelect);
 }
 
