@@ -1,0 +1,118 @@
+#include <benchmark/benchmark.h>
+
+#include "clerks/clerk_screen.hpp"
+#include "clerks/clerk_tabs.hpp"
+#include "clerks/data/clerk_data.hpp"
+#include "clerks/list/clerk_list.hpp"
+#include "core/hub/data_manager.hpp"
+#include "core/hud/hud_manager.hpp"
+#include "core/shortcuts.hpp"
+#include "platform/support/asset_directory.hpp"
+#include "platform/ui/scroll_view.hpp"
+#include "playtest/headless_game.hpp"
+#include "playtest/temp_dir.hpp"
+
+// Each case ends with a drawn frame. Compare them with ClerkListScrolling/clerks:50, which is one
+// ordinary frame: scrolling should cost the same with 500, and the others a few of them.
+
+namespace farshore {
+namespace {
+
+// A game whose player owns that many drawn clerks and has not yet seen their list.
+class Dormitory {
+ public:
+  explicit Dormitory(std::size_t size) {
+    game.start();
+    ClerkDataComponent& clerks = *hub().clerkData;
+    std::vector<int> drawn(size - clerks.dic_MyClerk.size());
+    std::ranges::generate(drawn, [&] { return clerks.drawIdentity(); });
+    clerks.inApp_AddNewClerk(drawn);
+  }
+
+  void frame() {
+    game.step();
+    game.draw();
+  }
+
+  void openList() {
+    UI_FixedManager::Instance().Switch_MainCategory(screen::kClerks, screen::kSales);
+    frame();
+  }
+
+  void settleOnList() {
+    openList();
+    game.skipIntroductions();
+    frame();
+  }
+
+ private:
+  tables::TableStore tables{assetDirectory() / "tables"};
+  TempDir profile;
+  playtest::HeadlessGame game{playtest::shippedSetup(profile.path())};
+};
+
+// Times `action` once a game, since it cannot be repeated.
+template <class Prepare, class Act>
+void timeOnce(benchmark::State& state, Prepare prepare, Act action) {
+  std::optional<Dormitory> dormitory;
+  for ([[maybe_unused]] auto _ : state) {
+    state.PauseTiming();
+    prepare(dormitory.emplace(state.range(0)));
+    state.ResumeTiming();
+    action(*dormitory);
+  }
+}
+
+void ClerkListScrolling(benchmark::State& state) {
+  Dormitory dormitory(state.range(0));
+  dormitory.settleOnList();
+  auto& list = *UI_ClerkCategoryManager::Instance()
+                    .Component_myClerkScrollView->node()
+                    .findInChildren<ScrollView>();
+  for ([[maybe_unused]] auto _ : state) {
+    list.scrollTo(list.offset() < list.maxOffset() ? list.offset() + 40 : 0);
+    dormitory.frame();
+  }
+}
+
+// This also makes every icon, and decodes the screen's pictures.
+void ClerkListFirstOpening(benchmark::State& state) {
+  timeOnce(
+      state, [](Dormitory&) {}, [](Dormitory& dormitory) { dormitory.openList(); });
+}
+
+void ClerkListReopening(benchmark::State& state) {
+  Dormitory dormitory(state.range(0));
+  dormitory.settleOnList();
+  for ([[maybe_unused]] auto _ : state) {
+    UI_FixedManager::Instance().Switch_MainCategory(screen::kSales, screen::kClerks);
+    dormitory.openList();
+  }
+}
+
+void ClerkAutoPromotion(benchmark::State& state) {
+  timeOnce(
+      state,
+      [](Dormitory& dormitory) {
+        dormitory.settleOnList();
+        UI_ClerkCategoryManager::Instance()
+            .Component_ClerkUiElement->btnClick_active_promotionPage();
+        dormitory.frame();
+      },
+      [](Dormitory& dormitory) {
+        hub().clerkData->do_AutoPromotion();
+        dormitory.frame();
+      });
+}
+
+void fewAndMany(benchmark::internal::Benchmark* benchmark) {
+  benchmark->ArgName("clerks")->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);
+}
+
+BENCHMARK(ClerkListScrolling)->Apply(fewAndMany);
+BENCHMARK(ClerkListFirstOpening)->Apply(fewAndMany)->Iterations(5);
+BENCHMARK(ClerkListReopening)->Apply(fewAndMany);
+BENCHMARK(ClerkAutoPromotion)->Apply(fewAndMany)->Iterations(5);
+
+}  // namespace
+}  // namespace farshore
