@@ -58,7 +58,9 @@ Element reportComponent::build() {
              haveLicenseCom::build()));
 }
 
-Element haveLicenseCom::prefab_Image(Image** picture) { return slot(picture, 102, icon("quest")); }
+Element haveLicenseCom::prefab_Image(Image** picture) {
+  return slot(picture, 102, icon("quest")).named("Held");
+}
 
 Element haveLicenseCom::build() {
   Scripted<haveLicenseCom> self("Licences");
