@@ -229,8 +229,8 @@ void DisplayItemSlot::BtnClick_Panel_Button_ItemInfo() {
 }
 
 void DisplayItemSlot::btnClick_kingdomInfoOn() {
-  UI_FixedManager::Instance().btnClick_active_kingdomInfo(static_cast<int>(t_SlotKingdomTribe),
-                                                          kingdomDistrictNum, false, 0, 0);
+  UI_FixedManager::Instance().btnClick_active_kingdomInfo(t_SlotKingdomTribe, kingdomDistrictNum,
+                                                          false, 0, 0);
   playEffect(tSoundEffect::btnUiSelect);
 }
 
