@@ -68,7 +68,7 @@ void TitleSceneLoadManager::set_Version() { text_Version->setText(hub().Version)
 
 void TitleSceneLoadManager::active_Alert(int alertMessageNum, bool isIntIndex, int intIndex,
                                          bool isSpriteIndex, const Sprite& spriteIndex) {
-  com_Alert->raise(alertMessageNum, isIntIndex ? 1 : 0, intIndex, isSpriteIndex, spriteIndex, true);
+  com_Alert->raise(alertMessageNum, isIntIndex, intIndex, isSpriteIndex, spriteIndex, true);
 }
 
 void TitleSceneLoadManager::active_Alert_ForcedOffApp(int alertMessageNum) {

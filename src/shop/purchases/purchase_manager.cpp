@@ -120,10 +120,10 @@ PurchaseAnswer IAPmanager::ProcessPurchase(const platform::Purchase& purchase) {
 
 // A purchase left over from an earlier run arrives in the title scene, which has no post box.
 Routine IAPmanager::announceMail() {
-  while (!exclamationManager::FindInstance()) co_await nextFrame();
-  exclamationManager& badges = exclamationManager::Instance();
-  badges.set_Initialize();
-  badges.swtich_On_Exclamation(tExclamation::FixedUi_MailBtn);
+  do {
+    co_await nextFrame();
+  } while (!exclamationManager::FindInstance());
+  exclamationManager::Instance().swtich_On_Exclamation(tExclamation::FixedUi_MailBtn);
   raiseAlert(alert::kPurchaseInPostBox);
 }
 

@@ -1,0 +1,123 @@
+// The title screen, the first-run pages, the launch checks, the ranking and the review prompt.
+
+#include "core/alerts/alert_numbers.hpp"
+#include "core/data/tuning.hpp"
+#include "core/hud/hud_manager.hpp"
+#include "shop/shop_fixture.hpp"
+
+namespace farshore {
+namespace {
+
+using testing::ElementsAre;
+
+using FirstRun = ShopTest;
+using LaunchChecks = ShopTest;
+using Ranking = ShopTest;
+using ReviewPrompt = ShopTest;
+
+TEST_F(FirstRun, GoesOnInTheChosenLanguageAndIsSkippedEverAfter) {
+  setup.deviceLanguage = "ko";
+  launch();
+  EXPECT_EQ(game->textOf("LanguagePage/Question"), "언어를 선택해 주세요");
+  tap("LanguagePage/Japanese");
+  EXPECT_EQ(game->textOf("TermsPage/Next"), "同意する");
+  tap("TermsPage/Terms");
+  tap("TermsPage/Privacy");
+  EXPECT_THAT(game->device.openedLinks(), ElementsAre("Pages/terms.html", "Pages/privacy.html"));
+  tap("TermsPage/Next");
+  game->wait(5);
+  EXPECT_FALSE(hub().isLoadData);
+
+  game->passTitle("店長");
+  EXPECT_EQ(game->textOf("BottomBar/Tab4"), "ショップ");
+  EXPECT_EQ(readSave("IAP.es3").at("LoadKey"), "店長.1.0.0");
+
+  launch();
+  EXPECT_TRUE(game->waitUntil([] { return stage().sceneName() == "FarshoreScene"; }, 4));
+  EXPECT_EQ(wallet().NickName, "店長");
+}
+
+TEST_F(FirstRun, ANicknameHasOneToTwelveCodeUnits) {
+  const std::pair<std::string, bool> cases[] = {
+      {"", false}, {"1234567890123", false},           {"12345678901𠮷", false},
+      {" ", true}, {"가나다라마바사아자차카타", true}, {"1234567890𠮷", true}};
+  for (const auto& [typed, isAccepted] : cases) {
+    const TempDir fresh;
+    setup.game.profile = fresh.path();
+    launch();
+    tap("LanguagePage/English");
+    tap("TermsPage/Next");
+    game->type(typed);
+    tap("NicknamePage/Next");
+    EXPECT_EQ(alertSays(alert::kBadNickname), !isAccepted) << typed;
+    EXPECT_EQ(game->isShown("NicknamePage"), !isAccepted) << typed;
+    EXPECT_EQ(wallet().NickName == typed, isAccepted) << typed;
+    close();
+  }
+}
+
+TEST_F(FirstRun, TheBarOnlyGrowsAndIsFullBeforeTheMainSceneComes) {
+  start();
+  launch();
+  float bar = 0;
+  for (game->step(); game->isShown("LoadingBar") && game->clock.monotonicSeconds() < 5;
+       game->step()) {
+    const float now = game->find("LoadingBar").children().front()->get<Image>().fillAmount();
+    EXPECT_GE(now, bar);
+    bar = now;
+  }
+  EXPECT_NEAR(bar, 1, 0.001);
+  EXPECT_EQ(stage().sceneName(), "FarshoreScene");
+}
+
+TEST_F(LaunchChecks, AFailureSaysSoAndClosesTheGameEvenIfTheSavesHaveLoaded) {
+  start();
+  close();
+  const auto saved = profile.snapshot();
+  for (const auto failure : {&ServiceFailures::reachability, &ServiceFailures::appServices}) {
+    setup.game.settings.services.fail = {};
+    setup.game.settings.services.fail.*failure = true;
+    launch();
+    game->wait(2.9F);
+    EXPECT_TRUE(alertSays(alert::kNoNetwork));
+    EXPECT_FALSE(game->device.quitRequested());
+    game->wait(0.2F);
+    EXPECT_TRUE(game->device.quitRequested());
+    EXPECT_EQ(profile.snapshot(), saved);
+  }
+}
+
+TEST_F(Ranking, ReportsTheLicencesEarnedEachTimeTheBoardOpens) {
+  start();
+  tap("TopBar/Rank");
+  for (const int level : {1, 4}) {
+    wallet().set_LicenseLv(level);
+    tap("Ranking/LicenceBoard");
+    EXPECT_EQ(game->textOf("Leaderboard/Score"), std::to_string(level - 1));
+    game->back();
+    EXPECT_FALSE(Singletone::Instance().isNotPause);
+  }
+  tap("Ranking/Close");
+  EXPECT_TRUE(Singletone::Instance().isNotPause);
+}
+
+TEST_F(Ranking, HasNoBoardWithoutASignIn) {
+  setup.game.settings.services.fail.leaderboardSignIn = true;
+  start();
+  tap("TopBar/Rank");
+  tap("Ranking/LicenceBoard");
+  EXPECT_FALSE(game->isShown("Leaderboard"));
+}
+
+TEST_F(ReviewPrompt, IsRememberedOnceShownAndLeadsToTheStorePage) {
+  start();
+  EXPECT_FALSE(host().preferences.getBool("b_ReviewPopup"));
+  UI_FixedManager::Instance().active_ReviewPopup();
+  EXPECT_TRUE(host().preferences.getBool("b_ReviewPopup"));
+  tap("Review/Accept");
+  EXPECT_THAT(game->device.openedLinks(), ElementsAre("Pages/store.html"));
+  EXPECT_FALSE(game->isShown("Review"));
+}
+
+}  // namespace
+}  // namespace farshore
