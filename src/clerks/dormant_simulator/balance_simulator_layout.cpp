@@ -6,7 +6,7 @@
 namespace farshore {
 namespace {
 
-enum Caption { kTitle = 100, kBest, kWorst, kUpdate, kLevel, kAmount, kSeconds, kCool, kTip };
+enum Caption { kTitle = 110, kBest, kWorst, kUpdate, kLevel, kAmount, kSeconds, kCool, kTip };
 
 constexpr float kLevelWidth = 64;
 constexpr float kAmountShare = 1.4F;
