@@ -6,7 +6,7 @@ namespace farshore {
 
 namespace {
 
-constexpr float kSheetHeight = 500;
+constexpr float kSheetHeight = 540;
 
 }  // namespace
 

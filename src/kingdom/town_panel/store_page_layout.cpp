@@ -90,7 +90,7 @@ Element StoreInfoComponent::buildLevel(Action onUpgrade) {
                                             .label = &text_btnUpgrade,
                                             .icon = icon("coinSmall"),
                                             .onClick = std::move(onUpgrade)},
-                                           &text_UpgradeCost, &image_upgradeGoods))
+                                           &text_UpgradeCost, &image_upgradeGoods).height(80))
                             .grow()));
 }
 

@@ -25,12 +25,13 @@ Element StorePicture::build(float scale) {
     return picture(&clerks_.at(slot), kClerkSize * scale)
         .floating(Align::Center, Align::End, place * scale);
   };
-  return stack({}, image({}, Fit::Cover).bind(&ground_).floating(),
+  Element street = stack({}, image({}, Fit::Cover).bind(&ground_).floating(),
                stack({}, image().bind(&building_), each(kStaffPerStore, clerk),
                      image().bind(&counter_))
                    .size(kBuildingSize.x * scale, kBuildingSize.y * scale)
                    .floating(Align::Center, Align::Center))
       .clipping();
+  return stack({}, street.margin(3), image(chrome("ring")).colored(color::kInk).floating());
 }
 
 void StorePicture::show(class_StoreDataForm& store) const {

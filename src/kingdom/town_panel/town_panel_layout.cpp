@@ -28,7 +28,6 @@ Element KingdomInfoManager::build() {
                  smallStoreSlot::build(number + 1).bind(&self->array_smallStoreSlot.at(number)),
                  storeBuyBtnSlot::build().bind(&self->array_storeBuyBtnSlot.at(number)))
         .named("Plot" + plotLetter(number))
-        .width(0)
         .grow();
   };
 
