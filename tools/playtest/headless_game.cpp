@@ -56,10 +56,9 @@ void HeadlessGame::passTitle(const std::string& nickname) {
 void HeadlessGame::skipIntroductions() {
   for (int taps = 0; taps < kMostIntroductionTaps; ++taps) {
     wait(0.1F);
-    if (!tapIfShown("Tutorial/Skip") && !tapIfShown("Tutorial/Next") &&
-        !tapIfShown("QuestAlarm/Close")) {
-      return;
-    }
+    if (tapIfShown("Tutorial/Skip")) continue;
+    if (!tapIfShown("QuestAlarm/Close")) return;
+    waitUntil([this] { return !isShown("QuestAlarm"); }, 1);  // It takes a moment to fly away.
   }
   throw Failure("the tutorial or the quest alarm does not close");
 }

@@ -8,8 +8,9 @@ namespace {
 
 Element promiseOfMore() {
   const std::string words = uiText(tUiCategory::ui4_OfficeLongQuest, 100);
-  return row({.gap = 8, .padding = {16, 12, 24, 0}}, image(screenArt("guide")).size(150, 180),
-             card(stack({.padding = {22, 18, 22, 22}}, label(font::kParagraph, words))).grow());
+  return inset(row({.gap = 30, .padding = {32, 22}}, image(icon("lock")).size(56),
+                   label(font::kParagraph.colored(color::kQuiet), words).grow()))
+      .margin({0, 8, 0, 0});
 }
 
 }  // namespace

@@ -41,8 +41,8 @@ Element reportComponent::buildProperty() {
       inset(column(
           {.gap = 3}, ledgerLine("coinSmall", &Text_GoldCoin, &Text_GoldCoin_Index, "Gold"),
           ledgerLine("storageSmall", &Text_normalProduct, &Text_NormalProduct_Index, "Goods"),
-          ledgerLine("flowerSmall", &Text_MythRelic, &Text_MythRelic_Index, "MythRelics"), rule(),
-          std::move(total))),
+          ledgerLine("farshoreBadgeSmall", &Text_MythRelic, &Text_MythRelic_Index, "MythRelics"),
+          rule(), std::move(total))),
       tag(color::kGold, std::move(record)));
 }
 
