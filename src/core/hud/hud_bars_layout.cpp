@@ -35,7 +35,7 @@ Element tabLook(int number, Tone tone, float iconHeight, Label** caption) {
   const Color ink = tone == Tone::Gold ? color::kInk : color::kParchment;
   return column({.padding = {6, 0, 6, 6}, .justify = Align::End},
                 image(icon(kTabIcons.at(number))).height(iconHeight),
-                text(caption, font::kBody.centered().colored(ink)).height(32))
+                text(caption, font::kBody.sized(22).centered().colored(ink)).height(32))
       .backed(plate);
 }
 
@@ -87,7 +87,8 @@ Element UiElement_Fixed::buildTab(int number) {
                           .margin({2, 6, 2, 0})
                           .bind(&Go_btn_unSeleted[number]),
                       tabLook(number, Tone::Gold, 72, &Text_btn_select[number])
-                          .margin({0, -kEdge - kTabRise, 0, 0})
+                          .height(metrics::kBottomBar + kTabRise)
+                          .floating(Align::Stretch, Align::End)
                           .bind(&Go_btn_Seleted[number]));
   if (number == screen::kOffice) {
     tab.with(aniExclamation::build(tExclamation::FixedUi_OfficeBtn)
