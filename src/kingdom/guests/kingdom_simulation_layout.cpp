@@ -11,7 +11,7 @@
 namespace farshore {
 namespace {
 
-constexpr Color kClosedTint = Color::rgb(0xaaa09c);
+constexpr Color kClosedTint = Color::rgb(0xbcb4b4);
 constexpr float kBorderThickness = street::extent(0, 2).y;
 // The share of a tall strip's extra height that goes to the sky. The ground picture has more of it.
 constexpr float kSkyShare = 0.65F;
