@@ -38,7 +38,7 @@ Element optionPannel::build() {
                        label(font::kBody, uiText(OptionText::NoPlayerId)).bind(&self->noIdNote_)))
               .grow(),
           textButton({.name = "Copy",
-                      .tone = Tone::Plain,
+                      .tone = Tone::Wood,
                       .text = uiText(OptionText::Copy),
                       .onClick = self.call(&optionPannel::copy_userID)})
               .width(130)

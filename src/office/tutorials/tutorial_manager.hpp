@@ -19,6 +19,8 @@ class TutorialManager : public ObjectSingleton<TutorialManager> {
   void btnClick_AllTutorialEndCheck();
 
  protected:
+  // Screens go on asking after it has hidden itself, and only a shown manager can be found.
+  void onCreated() override { FindInstance(); }
   void onStarted() override;
 
  private:
