@@ -24,9 +24,9 @@ Element cardButton(ButtonSpec spec) {
 }
 
 Element figure(Label** name, std::string valueName, Label** value) {
-  return statRow(text(name, font::kCaption),
-                 text(value, kValue.alignedRight()).named(std::move(valueName)))
-      .padding({4, 0})
+  return statRow(text(name, font::kCaption.sized(19)),
+                 text(value, font::kSmall.alignedRight()).named(std::move(valueName)))
+      .padding({2, 0})
       .grow();
 }
 
@@ -68,7 +68,8 @@ Element DisplayItemSlot::buildLockPanel() {
                     .grow()
                     .with(tribeBadge("elfBadgeMiddle").bind(&Pannel_LockIcon_Elf),
                           tribeBadge("orcBadgeMiddle").bind(&Pannel_LockIcon_Orck)),
-                text(&Text_LockPannel_BuyVisa, font::kSmall.wrapping().centered()).height(86),
+                text(&Text_LockPannel_BuyVisa, font::kSmall.sized(18).wrapping().centered())
+                    .height(78),
                 cardButton({.name = "BuyVisa",
                             .text = caption(kBuyVisa),
                             .onClick = [this] { btnClick_LockArlert(); }}))
