@@ -21,7 +21,7 @@ Element visaBuyPannel::build() {
                                    .icon = icon("coinSmall"),
                                    .onClick = self.call(&visaBuyPannel::btnClick_BuyVisa),
                                    .textSize = 26},
-                                  &self->text_Cost)));
+                                  &self->text_Cost).height(92)));
 }
 
 }  // namespace farshore

@@ -23,7 +23,7 @@ Element prefab_FSrelicSlot::build() {
       glyphButton("Remove", Tone::Stop, "minus",
                   self.call(&prefab_FSrelicSlot::btnClick_Fired_FsRelic), metrics::kLeastControl)
           .minSize(0, 0)
-          .floating(Align::End, Align::Start, {10, -14})
+          .floating(Align::End, Align::Start, {8, -6})
           .bind(&self->Go_exitBtn));
 }
 

@@ -21,7 +21,7 @@ Element FSrelicOrderSheetManager::build() {
                           .icon = icon("flowerSmall"),
                           .onClick = self.call(&FSrelicOrderSheetManager::btnClick_OrderComfirm),
                           .textSize = 26},
-                         &self->price_)
+                         &self->price_).height(92)
                  .bind(&self->go_OderBtnGroup)));
 }
 
