@@ -11,15 +11,16 @@ namespace farshore {
 Element mailSlot::build() {
   Scripted<mailSlot> self("Mail");
   Element summary =
-      column({.gap = 4, .justify = Align::Center}, text(&self->text_SlotTitle).named("Title"),
-             self->list_ItemSlot.attach(row({.gap = 12}), prefab_InAppItemSlot::buildInline),
-             text(&self->text_ExtraDays, font::kCaption.sized(18)));
+      column({.gap = 2}, text(&self->text_SlotTitle, font::kBody.sized(26)).named("Title"),
+             text(&self->text_ExtraDays, font::kCaption));
   Element read = textButton({.name = "Read",
                              .label = &self->text_btnRead,
                              .onClick = self.call(&mailSlot::btnClick_ReadMail)});
-  return self.with(
-      card(row({.gap = 12}, slot(&self->picture_, 84), summary.grow(), read.size(112, 68)))
-          .minSize(0, 130));
+  Element goods = inset(row({.gap = 20, .padding = {14, 6}, .justify = Align::Center}));
+  return self.with(card(
+      column({.gap = 8},
+             row({.gap = 14}, picture(&self->picture_, 60), summary.grow(), read.size(112, 64)),
+             self->list_ItemSlot.attach(std::move(goods), prefab_InAppItemSlot::buildInline))));
 }
 
 void mailSlot::onCreated() {

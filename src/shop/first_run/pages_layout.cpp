@@ -48,7 +48,7 @@ Element languageButton(std::string name, std::string ownName, Tone tone, Languag
 
 Element linkButton(std::string name, Label** label, Action onClick) {
   return button(std::move(name), Tone::Plain, std::move(onClick),
-                row({.gap = 12, .padding = {8, 0}}, image(icon("report")).size(40),
+                row({.gap = 12, .padding = {8, 0}}, image(icon("book")).size(40),
                     text(label).grow(), image(glyph("right")).colored(color::kQuiet).size(22)))
       .height(72);
 }

@@ -13,9 +13,9 @@ Element prefab_InAppSlot::buttons() {
                   .textSize = 22})
           .bind(&btn_Buy),
       button(
-          "WatchAd", Tone::Human, [this] { btnClick_WatchRewardAd(); },
+          "WatchAd", Tone::Gold, [this] { btnClick_WatchRewardAd(); },
           column({.align = Align::Center, .justify = Align::Center}, image(icon("ad")).size(34),
-                 text(&text_whatchAd, buttonText(Tone::Human, 22))))
+                 text(&text_whatchAd, buttonText(Tone::Gold, 22))))
           .hidden()
           .bind(&btn_WhatchAd));
 }

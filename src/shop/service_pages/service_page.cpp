@@ -6,8 +6,10 @@
 namespace farshore {
 
 void ServicePage::holdDay() {
-  if (!Singletone::Instance().isNotPause) return;
-  UI_SalesCategoryManager::Instance().set_Pause();
+  UI_SalesCategoryManager& sales = UI_SalesCategoryManager::Instance();
+  // Behind the other main screens the day stands still already.
+  if (!sales.isShownInTree() || !Singletone::Instance().isNotPause) return;
+  sales.set_Pause();
   holdsDay_ = true;
 }
 
