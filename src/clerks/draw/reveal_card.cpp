@@ -30,9 +30,20 @@ Tween turnTo(Node& side, float degrees, float delay) {
   return paced(tweenTurn(side, degrees, during_backIcon_frontIcon_rotate)).delay(delay).ease(Ease::OutBack);
 }
 
+Sprite cardSide(const std::string& name) { return loadSprite("Sprite/Card/large/" + name); }
+
+Sprite backFor(tKingdomTribe tribe) {
+  switch (tribe) {
+    case tKingdomTribe::human: return cardSide("backHuman");
+    case tKingdomTribe::elf: return cardSide("backElf");
+    case tKingdomTribe::orc: return cardSide("backOrc");
+    default: return cardSide("backCommon");
+  }
+}
+
 Sprite faceFor(tClerkGrade grade) {
-  if (grade <= tClerkGrade::epic) return loadSprite("Sprite/Card/faceEpic");
-  return loadSprite(grade <= tClerkGrade::rare ? "Sprite/Card/faceRare" : "Sprite/Card/faceNormal");
+  if (grade <= tClerkGrade::epic) return cardSide("faceEpic");
+  return cardSide(grade <= tClerkGrade::rare ? "faceRare" : "faceNormal");
 }
 
 }  // namespace
@@ -53,22 +64,23 @@ void ClerkGachaIcon::onShown() {
   isIconOpen = false;
   chainNum.reset();
   body->position = {};
-  Back_Icon->setSprite(loadSprite("Sprite/Card/back"));
+  Back_Icon->setSprite(cardSide("back"));
   Back_Icon->node().turn = kEdgeOn;
   turnTo(Back_Icon->node(), 0, beforeDelay_backIcon_rotate);
   Front_Icon->node().scale = {1, 1};
   Front_Icon->node().turn = kEdgeOn;
-  glow->node().alpha = 0;
-  rays->hide();
   particle_Epic->hide();
 }
 
 // A card that was put away must not go on to sound, or to move the next draw's chain.
 void ClerkGachaIcon::onHidden() {
   for (const Node* part : {body, &Back_Icon->node(), &Front_Icon->node(), &glow->node(), rays}) killTweens(*part);
+  glow->hide();
+  rays->hide();
 }
 
-void ClerkGachaIcon::set_FrontICon(int birthID) { t_ClerkGrade = Front_Icon->set_FrontIcon(birthID); }
+void ClerkGachaIcon::set_FrontICon(int birthID) { t_ClerkGrade = Front_Icon->set_FrontIcon(birthID);
+  tribe = hub().clerkData->dic_Clerk_Identity.at(birthID).t_KingdomTribe; }
 
 void ClerkGachaIcon::set_ChainOpen(int chainNum) {
   this->chainNum = chainNum;
@@ -91,8 +103,7 @@ void ClerkGachaIcon::IconOpenMotion_byGrade() {
   }
   turnOver(beforeDelay_FrontIcon_Rotate_Rare_Normal);
   if (t_ClerkGrade > tClerkGrade::rare) return;
-  glow->color = kRareLight;
-  paced(tweenAlpha(glow->node(), 1, during_backIcon_frontIcon_rotate)).delay(beforeDelay_FrontIcon_Rotate_Rare_Normal);
+  light(kRareLight, during_backIcon_frontIcon_rotate).delay(beforeDelay_FrontIcon_Rotate_Rare_Normal);
 }
 
 void ClerkGachaIcon::turnOver(float delay) {
@@ -100,11 +111,19 @@ void ClerkGachaIcon::turnOver(float delay) {
   turnTo(Front_Icon->node(), 0, delay).onComplete([this] { Call_nextChain(); });
 }
 
+Tween ClerkGachaIcon::light(Color color, float seconds) {
+  glow->color = color;
+  glow->node().alpha = 0;
+  glow->show();
+  return paced(tweenAlpha(glow->node(), 1, seconds));
+}
+
 void ClerkGachaIcon::tremble() {
   node().bringToFront();
-  Back_Icon->setSprite(loadSprite("Sprite/Card/backEpic"));
-  glow->color = kEpicLight;
-  paced(tweenAlpha(glow->node(), 1, beforeDelay_FrontIcon_Rotate_Epic)).ease(Ease::InQuad);
+  Back_Icon->setSprite(cardSide("backEpic"));
+  // Halfway through, the back gives the clerk's tribe away.
+  paced(delayedCall(*body, beforeDelay_FrontIcon_Rotate_Epic / 2, [this] { Back_Icon->setSprite(backFor(tribe)); }));
+  light(kEpicLight, beforeDelay_FrontIcon_Rotate_Epic).ease(Ease::InQuad);
   paced(tweenShake(*body, beforeDelay_FrontIcon_Rotate_Epic, kEpicShake)).onComplete([this] { Do_ParticleReaction(); });
 }
 

@@ -33,6 +33,8 @@ class ClerkGacha_Front : public Component {
 class ClerkGachaIcon : public Component {
  public:
   static Element build(float zoom);
+  // The card's light is placed apart, so that it can shine from behind its neighbours too.
+  Element buildLight(float zoom);
 
   void set_FrontICon(int birthID);
   // Turns the card over; once it lies face up, the page's chain goes on at `chainNum`.
@@ -48,12 +50,13 @@ class ClerkGachaIcon : public Component {
  private:
   void IconOpenMotion_byGrade();
   void turnOver(float delay);
+  Tween light(Color color, float seconds);
   void tremble();
   void Do_ParticleReaction();
   void Call_nextChain();
   bool isEpic() const { return t_ClerkGrade == tClerkGrade::epic; }
 
-  Node* body = nullptr;  // Both sides, without the light behind them.
+  Node* body = nullptr;  // Both sides.
   Image* Back_Icon = nullptr;
   ClerkGacha_Front* Front_Icon = nullptr;
   Image* glow = nullptr;
@@ -62,6 +65,7 @@ class ClerkGachaIcon : public Component {
   ClerkGachaResultScene* parentCom_ClerkGachaResultScene = nullptr;
   std::optional<int> chainNum;
   tClerkGrade t_ClerkGrade = tClerkGrade::none;
+  tKingdomTribe tribe = tKingdomTribe::commun;
   bool isIconOpen = false;
 };
 

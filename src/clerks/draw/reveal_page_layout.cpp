@@ -12,6 +12,9 @@ constexpr Vec2 kCardSize{180, 250};
 constexpr Vec2 kPortraitCentre{90, 96};
 constexpr Vec2 kNameCentre{90, 206};
 
+constexpr Vec2 kGlowSize{420, 540};
+constexpr Vec2 kRaysSize{520, 520};
+
 constexpr float kSingleZoom = 2;
 constexpr float kTenZoom = 0.88F;
 constexpr Vec2 kTableSize{720, 800};
@@ -49,32 +52,37 @@ Element ClerkGacha_Front::build(float zoom) {
       at(kPortraitCentre * zoom, Vec2{140, 140} * zoom, image().bind(&self->Character_Image)),
       at(Vec2{26, 28} * zoom, badge, image().bind(&self->Tribe_Image)),
       at(Vec2{154, 28} * zoom, badge, image().bind(&self->Grade_Emblem)),
-      at(kNameCentre * zoom, Vec2{144, 54} * zoom,
+      at(kNameCentre * zoom, Vec2{138, 54} * zoom,
          text(&self->text_Name, font::kBody.sized(std::max(22.F, 20 * zoom)).centered()).named("Name")));
 }
 
 Element ClerkGachaIcon::build(float zoom) {
   Scripted<ClerkGachaIcon> self("Card");
-  const Vec2 size = kCardSize * zoom;
-  const Vec2 centre = size / 2;
-  return self.size(size.x, size.y).with(
-      at(centre, size * 2.1F, image(cardArt("glow"), Fit::Stretch).bind(&self->glow)),
-      at(centre, Vec2{460, 460} * zoom, image(cardArt("rays")).bind(&self->rays)),
+  return self.hidden().with(
       stack({}, image().bind(&self->Back_Icon), ClerkGacha_Front::build(zoom).bind(&self->Front_Icon)).bind(&self->body),
       Element().carrying<ParticleBurst>(epicBurst(zoom)).bind(&self->particle_Epic));
+}
+
+Element ClerkGachaIcon::buildLight(float zoom) {
+  return stack({}, at({}, kGlowSize * zoom, image(cardArt("glow"), Fit::Stretch).hidden().bind(&glow)),
+               at({}, kRaysSize * zoom, image(cardArt("rays")).hidden().bind(&rays)));
 }
 
 Element ClerkGachaResultScene::build() {
   Scripted<ClerkGachaResultScene> self("Reveal");
   const Action close = self.call(&ClerkGachaResultScene::btnClick_endGacha_CloseGachaResultScene);
-  const auto dealt = [](float zoom, Vec2 place) {
-    return ClerkGachaIcon::build(zoom).hidden().pinned({0.5F, 0.5F}, kTableSize / 2 + place * kCardPitch);
-  };
 
-  Element table = Element().size(kTableSize.x, kTableSize.y).with(
-      dealt(kSingleZoom, {}).bind(&self->iCon_OnlyOne), each(kCardCount, [&](int i) {
-        return dealt(kTenZoom, kSpread[i]).named("Card" + std::to_string(i)).bind(&self->iCon_TenTime[i]);
-      }));
+  Element lights;
+  Element cards;
+  const auto deal = [&](ClerkGachaIcon** card, float zoom, Vec2 place) {
+    const Vec2 centre = kTableSize / 2 + place * kCardPitch;
+    cards.with(at(centre, kCardSize * zoom, ClerkGachaIcon::build(zoom).bind(card)));
+    lights.with(at(centre, {}, (*card)->buildLight(zoom)));
+  };
+  deal(&self->iCon_OnlyOne, kSingleZoom, {});
+  for (int i = 0; i < kCardCount; ++i) deal(&self->iCon_TenTime[i], kTenZoom, kSpread[i]);
+  Element table = stack({}, std::move(lights), std::move(cards)).size(kTableSize.x, kTableSize.y);
+
   Element buttons = stack(
       {}, largeButton({.name = "Open", .label = &self->Text_openBtn, .onClick = self.call(&ClerkGachaResultScene::btnClick_FastOpen)})
               .bind(&self->btn_Open),

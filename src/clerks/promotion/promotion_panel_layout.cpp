@@ -34,7 +34,7 @@ Element ClerkPromotionConponent::build(const Action& showRules) {
   return self.hidden().with(
       headedCard(color::kElf, label(font::kOutlined.sized(26).centered(), clerkText(ClerkText::Promote)),
                  column({.gap = 10}, inset(stack({.padding = 6}, std::move(slots), std::move(guide))).grow(), std::move(buttons))),
-      glyphButton("Rules", Tone::Plain, "info", showRules).floating(Align::End, Align::Start, {-8, -2}));
+      glyphButton("Rules", Tone::Plain, "info", showRules, 52).floating(Align::End, Align::Start, {-24, 68}));
 }
 
 }  // namespace farshore

@@ -10,9 +10,9 @@ namespace farshore {
 namespace {
 
 Element change(Label** before, Label** after) {
-  return row({.gap = 8}, text(before, font::kBody.colored(color::kQuiet).alignedRight()).named("Before").width(128),
+  return row({.gap = 8}, text(before, font::kBody.colored(color::kQuiet).centered()).named("Before").width(128),
              image(glyph("arrowRight")).colored(color::kAct).size(26),
-             text(after, font::kHeading.colored(color::kGo).alignedRight()).named("After").width(140));
+             text(after, font::kHeading.colored(color::kGo).centered()).named("After").width(140));
 }
 
 }  // namespace

@@ -68,7 +68,7 @@ Element infomationComponent::frame(Element&& root, const Action& close, const Ac
                   .text = StringEx::Format(informationText(kRewardText), InfomationManager::kRewardDiamonds),
                   .icon = icon("diaSmall"), .onClick = reward, .textSize = 26})
           .size(400, 76).aligned(Align::Center).bind(&rewardBtn));
-  return popup(std::move(root), {.titleLabel = &text_Title, .color = color::kHuman, .onClose = close, .width = 700}, std::move(page));
+  return popup(std::move(root), {.titleLabel = &text_Title, .color = color::kHuman, .onClose = close, .width = 688}, std::move(page));
 }
 
 void infomationComponent::onCreated() {
