@@ -40,7 +40,7 @@ void GR_ClerkIcon::set_dictionary() {
   dic_clerkMiddleKingdom = icons("BadgeMiddle", tribes);
   for (std::size_t grade = 0; grade < icon_ClerkGrade.size(); ++grade) {
     icon_ClerkGrade[grade] =
-        loadSprite("Sprite/Card/badge" + enumName(kEnumValues<tClerkGrade>[grade]));
+        loadSprite("Sprite/Card/frame" + enumName(kEnumValues<tClerkGrade>[grade]));
   }
   icon_ClerkPlus = glyph("plus");
   exclamationMark = icon("exclamation");
