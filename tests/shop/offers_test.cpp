@@ -108,6 +108,20 @@ TEST_F(RewardedAdvert, HoldsTheDayAndThenStartsTheSpeedUp) {
   EXPECT_TRUE(Singletone::Instance().isNotPause);
 }
 
+TEST_F(RewardedAdvert, IsNotNeededForTheSpeedUpOnceNoAdsHasBeenReceived) {
+  start();
+  openShop();
+  buy("SpecialPack0");
+  tap("BottomBar/Tab2");
+  tap("TopBar/Mail");
+  receive("MailSpecialPack0");
+  tap("PostBox/Close");
+  EXPECT_EQ(hub().timeData->timerWorldSpeed, 2);
+
+  start();
+  EXPECT_EQ(hub().timeData->timerWorldSpeed, 2);
+}
+
 TEST_F(RewardedAdvert, ExtendsAnEntryAndLeavesAPausedDayPaused) {
   start();
   auto& entries = hub().storageData->dic_StorageItemDatas;

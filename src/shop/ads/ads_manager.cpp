@@ -32,7 +32,11 @@ std::unique_ptr<RewardedAd> AdsManager::ReloadAd() {
 }
 
 void AdsManager::Handle(RewardedAd& ad) {
-  ad.setEvents({.onRewardEarned = [this] { HandleOnUserEarnedReward(); },
+  ad.setEvents({.onLoaded = HandleOnAdLoaded,
+                .onFailedToLoad = HandleOnAdFailedToLoad,
+                .onFailedToShow = HandleOnAdFailedToShow,
+                .onOpening = HandleOnAdOpening,
+                .onRewardEarned = [this] { HandleOnUserEarnedReward(); },
                 .onClosed = [this] { HandleOnAdClosed(); }});
 }
 

@@ -26,6 +26,11 @@ class AdsManager final : public ObjectSingleton<AdsManager> {
   std::unique_ptr<RewardedAd> ReloadAd();
   void Handle(RewardedAd& ad);
   static void Load(RewardedAd& ad);
+  // These need no answer: the next request finds out whether an ad is loaded.
+  static void HandleOnAdLoaded() {}
+  static void HandleOnAdFailedToLoad() {}
+  static void HandleOnAdFailedToShow() {}
+  static void HandleOnAdOpening() {}
   void HandleOnAdClosed();
   void HandleOnUserEarnedReward() const;
 

@@ -112,8 +112,7 @@ PurchaseAnswer IAPmanager::ProcessPurchase(const platform::Purchase& purchase) {
   }
   logInfo("구매 성공 : " + purchase.productId);
   const bool isNew = shop.bookPurchase(purchase.transactionId, *bought);
-  host().saves.whenSaved(
-      [&store = host().services.store(), id = purchase.transactionId] { store.complete(id); });
+  host().saves.whenSaved([id = purchase.transactionId] { host().services.store().complete(id); });
   if (isNew || shop.return_MailCount() > 0) announceMail().start(*this);
   return PurchaseAnswer::Pending;
 }
