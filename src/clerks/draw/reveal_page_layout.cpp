@@ -22,16 +22,27 @@ constexpr Vec2 kCardPitch{172, 246};
 constexpr Color kNight = Color::rgb(0x1f1535);
 
 // Ten cards lie in lines of three, four and three.
-constexpr std::array<Vec2, ClerkGachaResultScene::kCardCount> kSpread{
-    {{-1, -1}, {0, -1}, {1, -1}, {-1.5F, 0}, {-0.5F, 0}, {0.5F, 0}, {1.5F, 0}, {-1, 1}, {0, 1}, {1, 1}}};
+constexpr std::array<Vec2, ClerkGachaResultScene::kCardCount> kSpread{{{-1, -1},
+                                                                       {0, -1},
+                                                                       {1, -1},
+                                                                       {-1.5F, 0},
+                                                                       {-0.5F, 0},
+                                                                       {0.5F, 0},
+                                                                       {1.5F, 0},
+                                                                       {-1, 1},
+                                                                       {0, 1},
+                                                                       {1, 1}}};
 
 Sprite cardArt(const std::string& name) { return loadSprite("Sprite/Card/" + name); }
 
-Element at(Vec2 centre, Vec2 size, Element element) { return element.size(size.x, size.y).pinned({0.5F, 0.5F}, centre); }
+Element at(Vec2 centre, Vec2 size, Element element) {
+  return element.size(size.x, size.y).pinned({0.5F, 0.5F}, centre);
+}
 
 BurstStyle epicBurst(float zoom) {
   return {.sprites = {cardArt("spark"), cardArt("spark"), cardArt("confetti")},
-          .colors = {color::kGold, Color::white(), Color::rgb(0xff8fc7), Color::rgb(0xb994ff), Color::rgb(0x8fe3ff)},
+          .colors = {color::kGold, Color::white(), Color::rgb(0xff8fc7), Color::rgb(0xb994ff),
+                     Color::rgb(0x8fe3ff)},
           .count = static_cast<int>(90 * zoom),
           .speed = 1000 + 350 * zoom,
           .gravity = 420,
@@ -48,23 +59,28 @@ Element largeButton(ButtonSpec spec) {
 Element ClerkGacha_Front::build(float zoom) {
   Scripted<ClerkGacha_Front> self("Face");
   const Vec2 badge = Vec2{36, 36} * zoom;
-  return self.backed({}).bind(&self->Grade_BaseImage).with(
-      at(kPortraitCentre * zoom, Vec2{140, 140} * zoom, image().bind(&self->Character_Image)),
-      at(Vec2{26, 28} * zoom, badge, image().bind(&self->Tribe_Image)),
-      at(Vec2{154, 28} * zoom, badge, image().bind(&self->Grade_Emblem)),
-      at(kNameCentre * zoom, Vec2{138, 54} * zoom,
-         text(&self->text_Name, font::kBody.sized(std::max(22.F, 20 * zoom)).centered()).named("Name")));
+  return self.backed({})
+      .bind(&self->Grade_BaseImage)
+      .with(at(kPortraitCentre * zoom, Vec2{140, 140} * zoom, image().bind(&self->Character_Image)),
+            at(Vec2{26, 28} * zoom, badge, image().bind(&self->Tribe_Image)),
+            at(Vec2{154, 28} * zoom, badge, image().bind(&self->Grade_Emblem)),
+            at(kNameCentre * zoom, Vec2{146, 54} * zoom,
+               text(&self->text_Name, font::kBody.sized(20 * std::max(1.F, zoom)).centered())
+                   .named("Name")));
 }
 
 Element ClerkGachaIcon::build(float zoom) {
   Scripted<ClerkGachaIcon> self("Card");
   return self.hidden().with(
-      stack({}, image().bind(&self->Back_Icon), ClerkGacha_Front::build(zoom).bind(&self->Front_Icon)).bind(&self->body),
+      stack({}, image().bind(&self->Back_Icon),
+            ClerkGacha_Front::build(zoom).bind(&self->Front_Icon))
+          .bind(&self->body),
       Element().carrying<ParticleBurst>(epicBurst(zoom)).bind(&self->particle_Epic));
 }
 
 Element ClerkGachaIcon::buildLight(float zoom) {
-  return stack({}, at({}, kGlowSize * zoom, image(cardArt("glow"), Fit::Stretch).hidden().bind(&glow)),
+  return stack({},
+               at({}, kGlowSize * zoom, image(cardArt("glow"), Fit::Stretch).hidden().bind(&glow)),
                at({}, kRaysSize * zoom, image(cardArt("rays")).hidden().bind(&rays)));
 }
 
@@ -84,18 +100,26 @@ Element ClerkGachaResultScene::build() {
   Element table = stack({}, std::move(lights), std::move(cards)).size(kTableSize.x, kTableSize.y);
 
   Element buttons = stack(
-      {}, largeButton({.name = "Open", .label = &self->Text_openBtn, .onClick = self.call(&ClerkGachaResultScene::btnClick_FastOpen)})
-              .bind(&self->btn_Open),
-      largeButton({.name = "Close", .tone = Tone::Go, .text = clerkText(ClerkText::Done), .onClick = close}).bind(&self->btn_Close));
+      {},
+      largeButton({.name = "Open",
+                   .label = &self->Text_openBtn,
+                   .onClick = self.call(&ClerkGachaResultScene::btnClick_FastOpen)})
+          .bind(&self->btn_Open),
+      largeButton(
+          {.name = "Close", .tone = Tone::Go, .text = clerkText(ClerkText::Done), .onClick = close})
+          .bind(&self->btn_Close));
   Element content = stack(
       {}, image(cardArt("stage")).size(960, 1600).floating(Align::Center, Align::Center),
-      column({.gap = 24, .padding = {0, 70, 0, 0}, .align = Align::Center, .justify = Align::Center},
-             ribbon(color::kAct, label(font::kOutlined.sized(32).centered(), clerkText(ClerkText::RevealTitle))),
-             std::move(table), buttons.margin({0, 36, 0, 0})));
+      column(
+          {.gap = 24, .padding = {0, 70, 0, 0}, .align = Align::Center, .justify = Align::Center},
+          ribbon(color::kAct,
+                 label(font::kOutlined.sized(32).centered(), clerkText(ClerkText::RevealTitle))),
+          std::move(table), buttons.margin({0, 36, 0, 0})));
 
   Element whiteOut = Element().filled(color::kParchment).bind(&self->whiteOut);
   self->whiteOut->alpha = 0;
-  return fullPage(std::move(self), Layer::Popup, close, std::move(content), kNight).with(std::move(whiteOut));
+  return fullPage(std::move(self), Layer::Popup, close, std::move(content), kNight)
+      .with(std::move(whiteOut));
 }
 
 }  // namespace farshore
