@@ -240,7 +240,7 @@ TEST_F(StorageTest, AnExtensionRevivesExpiredGoodsAndSavesThemWithTheGoldTheyCos
 
 TEST_F(StorageTest, PlacedRelicsAreCountedAgainAtLaunch) {
   for (int i = 0; i < 3; ++i) storage().add_buyFSrelic(kRelic);
-  for (int i = 0; i < 2; ++i) hub().storeDataComponent->Add_FSrelic_inStore(kFirstStore, kRelic);
+  hub().storeDataComponent->dic_myStoreData.at(kFirstStore).list_FSrelic = {kRelic, kRelic};
   ASSERT_TRUE(saveProgress());
   start();
   EXPECT_EQ(storage().dic_FSrelicItem_userHave.at(kRelic).i_HaveAmount, 3);

@@ -48,11 +48,17 @@ class TradingDayTest : public GameTest {
     game->tap("TopBar/Storage");
     pickInStorage(id);
   }
-  static void openElfStore() {
+  void openStore(int storeID, int mollysStore) {
+    StoreDataComponent& stores = *hub().storeDataComponent;
+    game->tap("Stands/human/Town");
+    if (!stores.dic_myStoreData.at(storeID).isOpen()) stores.set_openNewStore(storeID);
+    stores.set_ClerkToStore(mollysStore, stores.dic_myStoreData.at(mollysStore).t_KingdomTribe,
+                            kMolly);
+    game->back();
+  }
+  void openElfStore() {
     hub().update_KingdomData(elf, 0);
-    if (!hub().storeDataComponent->dic_myStoreData.at(200).isOpen())
-      hub().storeDataComponent->set_openNewStore(200);
-    hub().storeDataComponent->set_ClerkToStore(200, elf, kMolly);
+    openStore(200, 200);
   }
   static int stock(int item, int amount) {
     storage().write_StorageData(item, 1, amount);
@@ -209,8 +215,7 @@ TEST_F(TradingDayTest, TheReportListsEmptyPostsAndGoodsNearExpiry) {
   EXPECT_EQ(game->textOf("DayEnd/Change"), "- %");
   nextDay();
 
-  hub().storeDataComponent->set_ClerkToStore(100, human, kMolly);
-  hub().storeDataComponent->set_openNewStore(101);
+  openStore(101, 100);
   const int expiring = stock(kPotion, 900);
   entry(expiring).expirationDate = 1;
   entry(kPotionEntry).expirationDate = 5;

@@ -14,9 +14,9 @@ Element tile(Label** caption, Element value) {
 }
 
 Element section(Element heading, Element list) {
-  return column(
-      {.gap = 4}, heading.margin({6, 0}),
-      well(stack({.padding = {18, 10}}, scrollView(std::move(list)).maxHeight(kTallestList))));
+  return column({.gap = 4}, heading.margin({6, 0}),
+                well(stack({.padding = {18, 10, 10, 10}},
+                           scrollView(list.padding({0, 0, 14, 0})).maxHeight(kTallestList))));
 }
 
 }  // namespace
