@@ -16,7 +16,6 @@ constexpr float kHoldSeconds = 1.5F;
 constexpr float kHoldBeforeQuitSeconds = 2.5F;
 constexpr float kBoxAlpha = 0.8F;
 constexpr float kIconScale = 2;
-constexpr float kLargestIcon = 112;
 
 }  // namespace
 
@@ -25,7 +24,7 @@ Element alertComponent::build() {
   Element box = row({.gap = 16, .padding = {32, 22}, .justify = Align::Center})
                     .backed(chrome("rounded"))
                     .bind(&self->image_AlertBase);
-  box.with(image().maxWidth(kLargestIcon).maxHeight(kLargestIcon).hidden().bind(&self->image_Alert),
+  box.with(image().hidden().bind(&self->image_Alert),
            text(&self->text_alert, font::kHeading.wrapping().centered()).named("Message"));
   return self.overlay(layerNumber(Layer::Alert))
       .hidden()

@@ -45,9 +45,9 @@ Element edge() { return Element().filled(color::kInk).height(kEdge); }
 
 Element UiElement_Fixed::buildCounters() {
   return row({.gap = 6, .padding = {8, 0}},
-             counter("Gold", "coinSmall", &Text_GoldCoin_Count).width(174),
-             counter("Diamonds", "diaSmall", &Text_BlueDia_Count).width(166),
-             counter("Flowers", "flowerSmall", &Text_Flower_Count).width(116),
+             counter("Gold", "coinSmall", &Text_GoldCoin_Count).width(164),
+             counter("Diamonds", "diaSmall", &Text_BlueDia_Count).width(174),
+             counter("Flowers", "flowerSmall", &Text_Flower_Count).width(124),
              counter("Stock", "storageSmall", &Text_Storage_Count).grow())
       .named("Counters")
       .filled(color::kDarkWood);
