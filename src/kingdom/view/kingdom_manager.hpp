@@ -42,6 +42,8 @@ class KingdomManager : public ObjectSingleton<KingdomManager> {
   OrderedMap<tKingdomTribe, int> dic_NowViewKingdomDistrictNum;
 
  protected:
+  // The speed-up also ends on other screens, and only a shown manager can be found.
+  void onCreated() override { FindInstance(); }
   void onStarted() override { set_Kingdoms(); }
 
  private:
