@@ -32,6 +32,7 @@ void CalculatorComponent::Initialize_Calculator(int itemID) {
   itemCost = hub().itemData->item(itemID).bigI_BaseCost;
   text_MarketCostValue->setText(goldText(itemCost));
   showAmount(0);
+  text_CalculatorResultValue->setText("0");
   calculator_MaxData();
   sliderEnd->setText(toString(itemAmount_Max));
 }

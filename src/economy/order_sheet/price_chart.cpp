@@ -14,7 +14,7 @@ namespace farshore {
 namespace {
 
 constexpr int kEdgeMargin = 12;  // Room for the larger dot of the latest price.
-constexpr float kLatestPointScale = 1.4F;
+constexpr float kLatestPointScale = 1.2F;
 constexpr float kConnectorWidth = 2;
 
 const std::vector<BigInt>& history(tKingdomTribe market, int itemID) {

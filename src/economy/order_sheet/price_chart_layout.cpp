@@ -6,10 +6,18 @@ namespace farshore {
 namespace {
 
 constexpr Vec2 kChartSize{604, 340};
-constexpr float kScaleWidth = 66;  // The prices at the side end where the first dot begins.
-constexpr float kStrokeScale = 3.5F;
+constexpr float kScaleWidth = 60;  // The prices at the side end where the first dot begins.
 constexpr int kDashes = 30;
 constexpr TextStyle kNote = font::kCaption.sized(18);
+
+// Each market is drawn over the one before and finer, so that equal prices all stay in sight.
+float dotSize(tKingdomTribe market) {
+  switch (market) {
+    case tKingdomTribe::human: return 20;
+    case tKingdomTribe::elf: return 15;
+    default: return 10;
+  }
+}
 
 Element dashes(int count) {
   return row({.gap = 7},
@@ -32,12 +40,12 @@ Color ChartComponent::colorOf(tKingdomTribe market) {
 }
 
 Element ChartComponent::point(tKingdomTribe market) {
-  return image(chrome("disc")).colored(colorOf(market)).size(14).pinned().hidden();
+  return image(chrome("disc")).colored(colorOf(market)).size(dotSize(market)).pinned().hidden();
 }
 
 Element ChartComponent::connector(tKingdomTribe market) {
   Element line = image(chrome("line"), Fit::Stretch).colored(colorOf(market)).pinned().hidden();
-  line.node().scale.y = kStrokeScale;
+  line.node().scale.y = dotSize(market) / 4;
   return line;
 }
 

@@ -69,6 +69,8 @@ void ItemTrendComponent::set_ItemKindomCost(int itemID) {
   showMargin(*text_HumanPercent, tKingdomTribe::human, itemID, buyCost, MarginForm::Bracketed);
   showMargin(*text_ElfPercent, tKingdomTribe::elf, itemID, buyCost, MarginForm::Bracketed);
   showMargin(*text_OrcPErcent, tKingdomTribe::orc, itemID, buyCost, MarginForm::Bracketed);
+  text_ElfPercent->setShown(isMarketOpen(tKingdomTribe::elf));
+  text_OrcPErcent->setShown(isMarketOpen(tKingdomTribe::orc));
   showMarketState(tKingdomTribe::elf, *image_ElfTribe, *image_ElfCoin);
   showMarketState(tKingdomTribe::orc, *image_OrcTribe, *image_OrcCoin);
 }

@@ -50,7 +50,7 @@ Element UI_StorageManager::build() {
                       .icon = icon("flowerSmall"),
                       .onClick = tabs.call(&UiElement_Storage::btnClick_RelicCategory, 1)})
                      .bind(&tabs->Image_StorageCategory_Button[1])),
-             stack({}, std::move(goods), std::move(relics)).grow());
+             inset(stack({.padding = 8}, std::move(goods), std::move(relics))).grow());
   const PopupSpec spec{.titleLabel = &tabs->Text_Head_Storage,
                        .onClose = [] { UI_FixedManager::Instance().btnClick_switchStorage(); }};
   return panelPage(std::move(tabs), spec, std::move(content));

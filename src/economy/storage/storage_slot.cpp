@@ -23,6 +23,7 @@ enum Text {
   kKeepsFor = 5,
   kOnSale = 6
 };
+constexpr int kTextAfterOneDay = 1;
 constexpr int kTextAfterDaysLeft = 9;
 
 const auto& entries() { return hub().storageData->dic_StorageItemDatas; }
@@ -47,7 +48,8 @@ void StorageItemSlot::onShown() {
   const class_StorageItemForm* entry = entries().find(storageSlotID);
   if (!entry) return;
   showFigures(*entry);
-  if (hasExpired(*entry)) showAs(tItemPanelType::Expiration);
+  constexpr auto kExpired = tItemPanelType::Expiration;
+  if (hasExpired(*entry) && t_StorageItemPanelType != kExpired) showAs(kExpired);
 }
 
 void StorageItemSlot::set_StorageItemSlot(int storageSlotID, tItemPanelType t_itemPanelType) {
@@ -81,7 +83,9 @@ void StorageItemSlot::showFigures(const class_StorageItemForm& entry) {
   Text_ItemBuyCost->setText(
       utilClass_GoodsUnitCalculator::calculator_bigintToString_NoPoint_forAbelowDot(buyCost));
   update_Amount();
-  Text_ExpirationDateValue->setText(StringEx::Format("{0}{1}", entry.expirationDate, date));
+  const int days = entry.expirationDate;
+  Text_ExpirationDateValue->setText(StringEx::Format(
+      "{0}{1}", days, days == 1 ? uiText(tUiCategory::date, kTextAfterOneDay) : date));
 }
 
 void StorageItemSlot::update_Amount() {
