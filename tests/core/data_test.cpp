@@ -195,6 +195,23 @@ TEST_F(PreferenceDefaults, OneThatDoesNotParseStopsTheLaunch) {
               testing::ThrowsMessage<std::exception>(HasSubstr("f_bgmVolume")));
 }
 
+using SpriteRegistry = GameTest;
+
+TEST_F(SpriteRegistry, StoresGrowGranderEveryFourLevels) {
+  launch();
+  const auto building = [](int level) {
+    return sprites().gr_storePrefab->list_storePrefab.at(level - 1).at(tKingdomTribe::orc).back;
+  };
+  EXPECT_EQ(building(4), loadSprite("Sprite/Store/orc1Back"));
+  EXPECT_EQ(building(5), loadSprite("Sprite/Store/orc2Back"));
+  EXPECT_EQ(building(20), loadSprite("Sprite/Store/orc5Back"));
+}
+
+TEST_F(SpriteRegistry, AMythRelicWithTheIdOfAGoodStopsTheLaunch) {
+  D_MythRelicInfo::GetEntity(0).f_iID(10101);
+  EXPECT_THAT([this] { start(); }, testing::ThrowsMessage<std::exception>(HasSubstr("10101")));
+}
+
 using StartUp = GameTest;
 
 TEST_F(StartUp, WaitsTenSecondsForASilentStoreAndNotAtAllForOneThatFailed) {

@@ -6,6 +6,7 @@
 #include "core/hud/hud_manager.hpp"
 #include "core/hud/refresh_book.hpp"
 #include "core/sound/sound_manager.hpp"
+#include "economy/trading_day/sales_manager.hpp"
 #include "platform/ui/canvas.hpp"
 #include "shop/services/backend_holder.hpp"
 #include "support/game_fixture.hpp"
@@ -173,6 +174,13 @@ TEST_F(BackKey, LeavesARewardThatMustBeCollectedAndWhatLiesUnderIt) {
   game->back();
   EXPECT_TRUE(game->isShown("PurchaseReward"));
   EXPECT_TRUE(hud().activeCheck_Storage());
+  EXPECT_FALSE(dayRuns());
+}
+
+TEST_F(BackKey, LeavesTheWantedPageOpenAndTheDayHeld) {
+  UI_SalesCategoryManager::Instance().swtich_thiefWantedPage();
+  game->back();
+  EXPECT_TRUE(game->isShown("WantedPage"));
   EXPECT_FALSE(dayRuns());
 }
 

@@ -1,5 +1,4 @@
 #include "core/theme/popup.hpp"
-#include "economy/trading_day/sales_manager.hpp"
 #include "kingdom/thief/thief_wanted_page.hpp"
 
 namespace farshore {
@@ -47,13 +46,8 @@ Element thiefWantedPageComponent::build() {
                       [page = &*self](bool) { page->getToggle(); })
                  .bind(&self->checkBox_Toggle)
                  .aligned(Align::Center));
-  Element page = popup(std::move(self), {.titleLabel = &self->text_Head, .color = color::kStop},
-                       std::move(content));
-  // It has no close button, but the back key lifts its pause, and that pays the bounty.
-  page.node().get<BackTarget>().onClose = [] {
-    UI_SalesCategoryManager::Instance().switch_Pause();
-  };
-  return page;
+  return popup(std::move(self), {.titleLabel = &self->text_Head, .color = color::kStop},
+               std::move(content));
 }
 
 }  // namespace farshore
