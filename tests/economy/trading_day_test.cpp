@@ -48,17 +48,17 @@ class TradingDayTest : public GameTest {
     game->tap("TopBar/Storage");
     pickInStorage(id);
   }
-  void openStore(int storeID, int mollysStore) {
-    StoreDataComponent& stores = *hub().storeDataComponent;
-    game->tap("Stands/human/Town");
-    if (!stores.dic_myStoreData.at(storeID).isOpen()) stores.set_openNewStore(storeID);
-    stores.set_ClerkToStore(mollysStore, stores.dic_myStoreData.at(mollysStore).t_KingdomTribe,
-                            kMolly);
-    game->back();
+  // The stores are changed in their records, and the relaunch builds them.
+  void openStoreAndHireMolly(int storeID, int mollysStore) {
+    auto& stores = hub().storeDataComponent->dic_myStoreData;
+    stores.at(storeID).t_ActiveCheck = tActiveCheck::unlock;
+    stores.at(mollysStore).check_andAdd_WorkingClerkValid(1, kMolly);
+    ASSERT_TRUE(saveProgress());
+    start();
   }
   void openElfStore() {
     hub().update_KingdomData(elf, 0);
-    openStore(200, 200);
+    openStoreAndHireMolly(200, 200);
   }
   static int stock(int item, int amount) {
     storage().write_StorageData(item, 1, amount);
@@ -215,7 +215,7 @@ TEST_F(TradingDayTest, TheReportListsEmptyPostsAndGoodsNearExpiry) {
   EXPECT_EQ(game->textOf("DayEnd/Change"), "- %");
   nextDay();
 
-  openStore(101, 100);
+  openStoreAndHireMolly(101, 100);
   const int expiring = stock(kPotion, 900);
   entry(expiring).expirationDate = 1;
   entry(kPotionEntry).expirationDate = 5;
