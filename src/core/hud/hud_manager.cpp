@@ -10,6 +10,7 @@
 #include "economy/storage/owned_relics.hpp"
 #include "economy/storage/storage_screen.hpp"
 #include "economy/trading_day/sales_manager.hpp"
+#include "kingdom/town_panel/town_panel.hpp"
 #include "office/post_box/post_box.hpp"
 #include "shop/ranking/ranking_panel.hpp"
 
@@ -75,7 +76,8 @@ void UI_FixedManager::toggleExclusively(Node& panel) {
 void UI_FixedManager::holdDayWhileShown(const Node& panel) const {
   if (!ActiveCheck_MainCategory(screen::kSales)) return;
   auto& sales = UI_SalesCategoryManager::Instance();
-  if (panel.isShown()) {
+  // The town panel may lie under it, and holds the day too.
+  if (panel.isShown() || Manager_KingdomInfo->isShown()) {
     sales.set_Pause();
   } else {
     sales.set_notPause();

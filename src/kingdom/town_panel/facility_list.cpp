@@ -18,12 +18,9 @@ constexpr int kFacilityCharmText = 7;
 }  // namespace
 
 void KindomInfoComponent::initialize_kingdomFacilitiesSlot() {
-  for (int number = 0; number < static_cast<int>(tKingdomProp::Max); ++number) {
+  for (int number = 0; number < kFacilityCount; ++number) {
     const auto prop = static_cast<tKingdomProp>(number);
-    auto& facility =
-        mount<prefab_FacilitesLvSlot>(*conetent_Scroll, prefab_FacilitesLvSlot::build());
-    facility.initialize_FacilitiesLvSlot(prop);
-    dic_Prefab_FacilitiesLvSlot.add(prop, &facility);
+    dic_Prefab_FacilitiesLvSlot.add(prop, cards_.at(number))->initialize_FacilitiesLvSlot(prop);
   }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 #include "core/prelude.hpp"
 
@@ -37,7 +38,7 @@ class prefab_FacilitesLvSlot : public Component {
 // The body of the town panel's district tab, which ends in the six facilities.
 class KindomInfoComponent : public Component {
  public:
-  // `overview` stands above the facilities, and gets the room that they leave.
+  // `overview` stands above the facilities.
   static Element build(Element overview);
 
   void set_kingdomFacilitiesSlot(tKingdomTribe t_kingdomTribe, int districtNum);
@@ -46,9 +47,11 @@ class KindomInfoComponent : public Component {
   void onCreated() override { initialize_kingdomFacilitiesSlot(); }
 
  private:
+  static constexpr int kFacilityCount = static_cast<int>(tKingdomProp::Max);
+
   void initialize_kingdomFacilitiesSlot();
 
-  Node* conetent_Scroll = nullptr;
+  std::array<prefab_FacilitesLvSlot*, kFacilityCount> cards_{};
   OrderedMap<tKingdomProp, prefab_FacilitesLvSlot*> dic_Prefab_FacilitiesLvSlot;
 };
 

@@ -6,22 +6,24 @@ namespace farshore {
 
 Element smallStoreClerkIconSlot::build() {
   Scripted<smallStoreClerkIconSlot> self("Clerk");
-  return self.with(self->portrait_.build(52));
+  return self.with(self->portrait_.build(48));
 }
 
 Element smallStoreSlot::build(int tab) {
   Scripted<smallStoreSlot> self("Store");
   const auto clerk = [&](int slot) {
-    return smallStoreClerkIconSlot::build().bind(&self->array_ClerkIcon.at(slot));
+    return smallStoreClerkIconSlot::build()
+        .aligned(slot == 0 ? Align::Start : Align::End, Align::End)
+        .margin(4)
+        .bind(&self->array_ClerkIcon.at(slot));
   };
   return self.onTap(self.call(&smallStoreSlot::btnClick_switch_storePanel, tab))
       .with(headedCard(
           color::kWood,
           row({}, text(&self->text_storeNum, font::kLight.sized(22)).grow(),
               text(&self->text_Lv, font::kLight.sized(22).colored(color::kGold)).named("Level")),
-          row({.gap = 4, .padding = {8, 6, 8, 12}, .align = Align::Stretch},
-              self->picture_.build(0.9F).grow(),
-              column({.gap = 6, .justify = Align::Center}, each(kStaffPerStore, clerk)))));
+          stack({.padding = {8, 6, 8, 12}}, self->picture_.build(0.9F),
+                each(kStaffPerStore, clerk))));
 }
 
 Element storeBuyBtnSlot::build() {

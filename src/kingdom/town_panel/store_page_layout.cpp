@@ -24,7 +24,8 @@ Element statLine(const char* name, Element caption, Label** now, Label** next = 
   Element line = row({.gap = 4}, image(icon(name)).size(30), caption.grow(),
                      text(now, value).named("Now").width(kValueWidth))
                      .named(name)
-                     .height(38);
+                     .minSize(0, 36)
+                     .grow();
   if (!next) return line.with(Element().width(kArrowSize), Element().width(kValueWidth));
   return line.with(image(glyph("arrowRight")).colored(color::kQuiet).size(kArrowSize),
                    text(next, value.colored(color::kElf)).named("Next").width(kValueWidth));
@@ -90,7 +91,8 @@ Element StoreInfoComponent::buildLevel(Action onUpgrade) {
                                             .label = &text_btnUpgrade,
                                             .icon = icon("coinSmall"),
                                             .onClick = std::move(onUpgrade)},
-                                           &text_UpgradeCost, &image_upgradeGoods).height(80))
+                                           &text_UpgradeCost, &image_upgradeGoods)
+                                   .height(80))
                             .grow()));
 }
 
