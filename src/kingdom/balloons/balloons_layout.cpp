@@ -12,12 +12,12 @@ namespace {
 constexpr TextStyle kBarText = font::kBody.sized(17).shrinkingTo(14);
 constexpr TextStyle kSpeech = font::kBody.sized(18).centered().wrapping();
 constexpr TextStyle kAmount = font::kBody.sized(22);
-constexpr TextStyle kEarned = font::kOutlined.sized(22);
+constexpr TextStyle kEarned = font::kOutlined.sized(20).outlined(2, color::kInk);
 
 constexpr Vec2 kBarOffset{-24, -54};
 constexpr Vec2 kSpeechOffset{50, -54};
 constexpr Vec2 kGoldOffset{-28, -90};
-constexpr Vec2 kTipOffset{-28, -84};
+constexpr Vec2 kTipOffset{-28, -82};
 
 // Makes `anchor` a hidden point, and hangs `widget` by its `pivot` at `offset` from there. Scaled,
 // the widget then grows out of that point.
@@ -64,8 +64,10 @@ Element prefab_dialogueBalloon::build() {
 Element prefab_makeGoods::build(Vec2 offset) {
   Scripted<prefab_makeGoods> self("GoodsBalloon");
   return hang(self,
-              row({.gap = 3}, image().size(26).bind(&self->Image_Goods),
-                  label(kEarned).named("Value").bind(&self->Text_GoodsValue)),
+              row({.gap = 3, .padding = {2, 0, 8, 0}}, image().size(24).bind(&self->Image_Goods),
+                  label(kEarned).named("Value").bind(&self->Text_GoodsValue))
+                  .height(26)
+                  .backed(loadSprite("Sprite/Street/shade").sliced({13, 12})),
               offset);
 }
 

@@ -14,6 +14,8 @@ constexpr int kPersuadingText = 0;
 constexpr int kCoolTradeText = 1;
 constexpr float kInOutSeconds = Singletone::f_timer_objectInOutTiming;
 constexpr float kCoolSeconds = Singletone::f_Timer_CollTrade;
+// 2.6 - 0.6 is a hair under 2 in floats, and would be cut to 1.9.
+constexpr float kFloatSlack = 0.001F;
 constexpr float kCoolFill = 0.5F;
 constexpr Shake kCoolShake{.strength = {2.5F, 0}, .vibrato = 20, .fadesOut = false};
 
@@ -92,7 +94,7 @@ void persuadingBarSlot::onUpdate(float frameTime) {
   count_oneSec += frameTime * worldPace();
   if (count_oneSec <= 1) return;
   count_oneSec = 0;
-  if (persuadingSec - 1 > realPersuadingSec_whenCoolTrade) {
+  if (persuadingSec - 1 > kFloatSlack + realPersuadingSec_whenCoolTrade) {
     showSeconds(persuadingSec - 1);
   } else {
     stopCountdown();
@@ -106,7 +108,7 @@ void persuadingBarSlot::stopCountdown() {
 }
 
 void persuadingBarSlot::showSeconds(float seconds) {
-  persuadingSec = utilClass_mathFormularUtil::CheckN1(seconds);
+  persuadingSec = utilClass_mathFormularUtil::CheckN1(seconds + kFloatSlack);
   text_WaitSec->setText(StringEx::Format("{0}s", persuadingSec));
 }
 

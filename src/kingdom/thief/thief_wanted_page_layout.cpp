@@ -1,8 +1,11 @@
+#include "core/shortcuts.hpp"
 #include "core/theme/popup.hpp"
 #include "kingdom/thief/thief_wanted_page.hpp"
 
 namespace farshore {
 namespace {
+
+constexpr int kExcuseText = 100;
 
 Element poster(Label** caption, Label** bounty) {
   return column({.padding = {44, 46, 44, 0}, .align = Align::Center},
@@ -16,6 +19,13 @@ Element poster(Label** caption, Label** bounty) {
       .backed(loadSprite("Sprite/Street/poster"));
 }
 
+Element culprit() {
+  const std::string excuse = uiText(tUiCategory::thiefArrestPage, kExcuseText);
+  return column({.gap = 22}, speechBubble(label(font::kParagraph.centered(), excuse)),
+                image(loadSprite("Sprite/Thief/caught")).size(200))
+      .width(200);
+}
+
 }  // namespace
 
 Element thiefWantedPageComponent::build() {
@@ -24,8 +34,7 @@ Element thiefWantedPageComponent::build() {
   Element content =
       column({.gap = 18},
              inset(row({.padding = 12, .align = Align::End, .justify = Align::Center},
-                       poster(&self->text_rewardInfo, &self->text_costInPage),
-                       image(loadSprite("Sprite/Thief/caught")).size(200))),
+                       poster(&self->text_rewardInfo, &self->text_costInPage), culprit())),
              row({.gap = 16, .align = Align::Stretch},
                  textButton({.name = "BountyOffer",
                              .tone = Tone::Farshore,

@@ -1,0 +1,258 @@
+#include "core/data/player_prefs.hpp"
+#include "core/data/read_only_data.hpp"
+#include "core/data/tuning.hpp"
+#include "core/text/unit_letters.hpp"
+#include "kingdom/street_fixture.hpp"
+#include "platform/render/world_view.hpp"
+
+namespace farshore {
+namespace {
+
+using testing::EndsWith;
+using testing::IsEmpty;
+
+bool isRunning() { return Singletone::Instance().isNotPause; }
+
+class Scenery : public StreetTest {
+ protected:
+  SpriteRenderer& picture(std::string_view name) { return game->find(name).get<SpriteRenderer>(); }
+
+  static void buy(tKingdomProp facility, int district) {
+    wallet().Goods_GoldCoin = pow(BigInt(10), 20);
+    KingdomDataComponent& data = *hub().kingdomData;
+    data.set_PropLvUp_orOpen(kHuman, district, facility,
+                             data.district(kHuman, district).dic_PropLv.at(facility));
+  }
+
+  long fanfares() const {
+    return std::ranges::count_if(game->audio.played(), [](const auto& played) {
+      return played.clip.find("autoReward") != std::string::npos;
+    });
+  }
+};
+
+TEST_F(Scenery, PagingOffersTheVisaAtAnEndUntilEveryDistrictIsOpenAndThenWraps) {
+  start();
+  const auto turn = [](int side) { return kingdoms().swtich_District(kHuman, side); };
+  hub().kingdomData->update_KingdomData(kHuman, 1);
+  EXPECT_EQ(turn(KingdomManager::kPageBack), KingdomManager::kNoDistrict);
+  EXPECT_TRUE(game->isShown("VisaPanel"));
+  EXPECT_EQ(turn(KingdomManager::kPageForward), 1);
+  EXPECT_EQ(turn(KingdomManager::kPageForward), KingdomManager::kNoDistrict);
+  EXPECT_THAT(picture("human/Landscape").sprite.picture->path, EndsWith("landscape11"));
+  EXPECT_FALSE(game->isShown("human/Counter"));
+  EXPECT_EQ(kingdoms().swtich_District(tKingdomTribe::orc, KingdomManager::kPageForward),
+            KingdomManager::kNoDistrict);
+
+  hub().kingdomData->update_KingdomData(kHuman, 2);
+  hub().kingdomData->update_KingdomData(kHuman, 3);
+  EXPECT_EQ(turn(KingdomManager::kPageBack), 0);
+  EXPECT_EQ(turn(KingdomManager::kPageBack), 3);
+  EXPECT_EQ(turn(KingdomManager::kPageForward), 0);
+}
+
+TEST_F(Scenery, FacilitiesBoughtInThePauseFlashInOnceOnResumeAtTheirLastLevel) {
+  start();
+  hub().kingdomData->update_KingdomData(kHuman, 1);
+  game->tap("human/Plot1");
+  ASSERT_FALSE(isRunning());
+  buy(tKingdomProp::lamp, 0);
+  buy(tKingdomProp::lamp, 0);
+  buy(tKingdomProp::fence, 1);
+  EXPECT_FALSE(game->isShown("human/Scenery/Lamp"));
+
+  game->audio.forgetPlayed();
+  game->back();
+  EXPECT_EQ(fanfares(), 1);
+  EXPECT_EQ(game->findAll("human/Scenery/Lamp").size(), 7U);
+  EXPECT_FALSE(game->isShown("human/Scenery/Fence"));
+  const SpriteRenderer& lamp = picture("human/Scenery/Lamp");
+  EXPECT_THAT(lamp.sprite.picture->path, EndsWith("lamp2"));
+  EXPECT_GT(lamp.flash, 0.9);
+  EXPECT_NEAR(playUntil([&] { return lamp.flash == 0; }), 1.5, 0.1);
+
+  sales().set_Pause();
+  sales().set_notPause();
+  EXPECT_EQ(fanfares(), 1);
+  page(KingdomManager::kPageForward);
+  EXPECT_TRUE(game->isShown("human/Scenery/Fence"));
+  EXPECT_FALSE(game->isShown("human/Scenery/Lamp"));
+}
+
+TEST_F(Scenery, LeavingTheScreenDuringAFlashLeavesNoFacilityWhite) {
+  start();
+  game->tap("human/Plot1");
+  buy(tKingdomProp::floor, 0);
+  game->back();
+  game->tap("BottomBar/Tab0");
+  game->skipIntroductions();
+  game->tap("BottomBar/Tab2");
+  game->wait(2);
+  EXPECT_EQ(picture("human/Scenery/Floor").flash, 0);
+  EXPECT_EQ(picture("human/Scenery/Floor").node().scale, (Vec2{1, 1}));
+}
+
+TEST_F(Scenery, StoresTakePlotsAsTheyOpenAndByIdAfterARelaunch) {
+  start();
+  putGoodsOnStand();
+  game->tap("human/Plot1");
+  StoreDataComponent& stores = *hub().storeDataComponent;
+  stores.set_openNewStore(kFirstStore + 2);
+  stores.dic_myStoreData.at(kFirstStore + 2).storeLvID = 2;
+  kingdoms().update_StoreLv(kHuman, 0, kFirstStore + 2);
+  EXPECT_FALSE(game->isShown("human/Plot2/StoreLevel1"));
+  EXPECT_EQ(game->findAll("human/Plot2/StoreLevel2/Good").size(), 6U);
+  EXPECT_EQ(game->findAll("human/Plot1/Clerk").size(), 1U);
+  EXPECT_FALSE(game->isShown("human/Plot2/Clerk"));
+  stores.set_openNewStore(kFirstStore + 1);
+  EXPECT_TRUE(game->isShown("human/Plot3/StoreLevel1"));
+
+  sales().set_stopDisplaying(kFirstEntry);
+  EXPECT_FALSE(game->isShown("human/Plots/Good"));
+  saveProgress();
+  start();
+  EXPECT_TRUE(game->isShown("human/Plot2/StoreLevel1"));
+  EXPECT_TRUE(game->isShown("human/Plot3/StoreLevel2"));
+}
+
+TEST_F(Scenery, PlotsTakeNoTapInAClosedKingdomOrDuringThePause) {
+  start();
+  game->tap("elf/Plot1");
+  EXPECT_TRUE(isRunning());
+  sales().set_Pause();
+  game->tap("human/Plot1");
+  EXPECT_FALSE(game->isShown("TownPanel"));
+  sales().set_notPause();
+  game->tap("human/Plot1");
+  EXPECT_TRUE(game->isShown("TownPanel"));
+}
+
+class Thief : public StreetTest {
+ protected:
+  void catchThief() {
+    playUntilShown("human/Thief");
+    game->wait(2);
+    game->tap("human/Thief");
+  }
+
+  static const std::vector<BigInt>& bounties() {
+    return hub().readOnlyData->listByLicenseLv_ThifRewardData;
+  }
+};
+
+TEST_F(Thief, WhoGetsAwayPaysNothing) {
+  start();
+  const BigInt gold = wallet().Goods_GoldCoin;
+  playUntilShown("human/Thief");
+  EXPECT_GT(playUntil([&] { return !game->isShown("human/Thief"); }), 3);
+  EXPECT_EQ(wallet().Goods_GoldCoin, gold);
+  EXPECT_FALSE(game->isShown("GoodsBalloon"));
+}
+
+TEST_F(Thief, IsPaidForOnTheWantedPageUntilThePlayerTicksItAway) {
+  start();
+  const BigInt gold = wallet().Goods_GoldCoin;
+  catchThief();
+  EXPECT_FALSE(isRunning());
+  EXPECT_FALSE(game->isShown("human/Thief"));
+  EXPECT_EQ(wallet().Goods_GoldCoin, gold);
+  EXPECT_THAT(playtest::audit(), IsEmpty());
+
+  game->tap("WantedPage/SkipPage");
+  game->tap("WantedPage/Collect");
+  EXPECT_TRUE(isRunning());
+  EXPECT_EQ(wallet().Goods_GoldCoin, gold + bounties().front());
+
+  catchThief();
+  EXPECT_TRUE(isRunning());
+  EXPECT_TRUE(game->isShown("GoodsBalloon"));
+  EXPECT_EQ(wallet().Goods_GoldCoin, gold + bounties().front() * 2);
+
+  playerPrefsManager::Instance().set_PlayerPrefs_Bool(tPlayerPrefs::b_SeeThiefPage, true);
+  catchThief();
+  EXPECT_FALSE(game->find("WantedPage/SkipPage").get<Toggle>().isOn());
+}
+
+TEST_F(Thief, BountyWaitsWhileThePlayerBuysItsFourfoldInTheShop) {
+  start();
+  const BigInt gold = wallet().Goods_GoldCoin;
+  wallet().tradeLicenseLv = static_cast<int>(bounties().size()) + 1;
+  const std::string plain =
+      utilClass_GoodsUnitCalculator::calculator_bigintToString_NoPoint_forAbelowDot(
+          bounties().back());
+  catchThief();
+  EXPECT_EQ(game->textOf("WantedPage/Bounty"), plain);
+
+  game->tap("WantedPage/BountyOffer");
+  game->skipIntroductions();
+  wallet().update_ScaleBounty(true);
+  game->tap("BottomBar/Tab2");
+  EXPECT_FALSE(isRunning());
+  EXPECT_EQ(game->textOf("WantedPage/Bounty"), plain + "x4");
+  EXPECT_FALSE(game->isShown("WantedPage/BountyOffer"));
+
+  game->tap("WantedPage/Collect");
+  EXPECT_TRUE(isRunning());
+  EXPECT_EQ(wallet().Goods_GoldCoin, gold + bounties().back() * 4);
+}
+
+class LostArticles : public StreetTest {
+ protected:
+  LostArticles() {
+    tables.overlay("lostArticle",
+                   "name\tamount\tprobability\ttGoods\nstring\tint\tint\ttGoods\n"
+                   "never\t9\t0\tdia\nposy\t4\t1\tflower\n");
+  }
+
+  void awaitArticle() {
+    start();
+    hub().kingdomData->update_KingdomData(kHuman, 1);
+    flowers = wallet().Goods_Flower;
+    EXPECT_GT(playUntilShown("LostArticle"), 22);
+    game->wait(0.4F);
+    // The thief would take the finger first.
+    playUntil([&] { return isRunning() && !game->isShown("human/Thief"); });
+  }
+
+  void sweep() {
+    const Vec2 article = playtest::Driver::rectOf(game->find("LostArticle")).center();
+    game->runtime().input.press(article + Vec2{0, 60});
+    game->runtime().input.release(article);
+  }
+
+  int flowers = 0;
+};
+
+TEST_F(LostArticles, OneInFlightIsNotDrawnAgainAndPaysOnce) {
+  awaitArticle();
+  sweep();
+  game->wait(0.1F);
+  page(KingdomManager::kPageForward);
+  page(KingdomManager::kPageBack);
+  EXPECT_FALSE(game->isShown("LostArticle"));
+  EXPECT_EQ(wallet().Goods_Flower, flowers);
+
+  game->wait(3);
+  EXPECT_EQ(wallet().Goods_Flower, flowers + 4);
+  page(KingdomManager::kPageForward);
+  page(KingdomManager::kPageBack);
+  EXPECT_FALSE(game->isShown("LostArticle"));
+}
+
+TEST_F(LostArticles, LieWhereTheyFellUntilTheirDistrictHasAStore) {
+  awaitArticle();
+  page(KingdomManager::kPageForward);
+  game->wait(0.4F);
+  sweep();
+  game->wait(2);
+  EXPECT_EQ(wallet().Goods_Flower, flowers);
+
+  kingdoms().update_unlock_store(kHuman, 1, 110);
+  sweep();
+  game->wait(2);
+  EXPECT_FALSE(game->isShown("LostArticle"));
+  EXPECT_EQ(wallet().Goods_Flower, flowers + 4);
+}
+
+}  // namespace
+}  // namespace farshore
