@@ -16,9 +16,10 @@ Element QuestDisplay::buildTitle(const TextStyle& style) {
 
 Element QuestDisplay::buildGauge() {
   return progressBar(&Image_GaugeBar, color::kGo, 34)
-      .with(text(&text_QuestGaugeProgress, font::kOutlined.sized(20).centered())
-                .named("Progress")
-                .floating());
+      .with(
+          text(&text_QuestGaugeProgress, font::kLight.outlined(2, color::kInk).sized(20).centered())
+              .named("Progress")
+              .floating());
 }
 
 Element QuestDisplay::buildReward(float iconSize) {
