@@ -15,7 +15,6 @@ namespace {
 
 constexpr int kEdgeMargin = 12;  // Room for the larger dot of the latest price.
 constexpr float kLatestPointScale = 1.2F;
-constexpr float kConnectorWidth = 2;
 
 const std::vector<BigInt>& history(tKingdomTribe market, int itemID) {
   return hub().itemData->dic_dic_ItemCostDatas.at(market).at(itemID).list_CostData;
@@ -25,9 +24,7 @@ void layBetween(Node& connector, Vec2 from, Vec2 to) {
   const Vec2 way = to - from;
   connector.position = from + way / 2;
   connector.rotation = std::atan2(way.y, way.x) * 180 / kPi;
-  Layout& layout = connector.editLayout();
-  layout.width = way.length();
-  layout.height = kConnectorWidth;
+  connector.editLayout().width = way.length();
 }
 
 }  // namespace

@@ -44,9 +44,11 @@ Element ChartComponent::point(tKingdomTribe market) {
 }
 
 Element ChartComponent::connector(tKingdomTribe market) {
-  Element line = image(chrome("line"), Fit::Stretch).colored(colorOf(market)).pinned().hidden();
-  line.node().scale.y = dotSize(market) / 4;
-  return line;
+  return image(chrome("line"), Fit::Stretch)
+      .colored(colorOf(market))
+      .height(dotSize(market) / 2)
+      .pinned()
+      .hidden();
 }
 
 Element ChartComponent::build() {
