@@ -90,7 +90,7 @@ TEST_F(Tutorials, SkippingEndsThemAllAndStillOpensTheFirstQuests) {
   EXPECT_TRUE(game->isShown("QuestAlarm"));
   arrive();
   goTo(screen::kClerks);
-  EXPECT_FALSE(game->isShown("Tutorial"));
+  EXPECT_FALSE(game->isShown("Tutorials"));
 }
 
 TEST_F(Tutorials, AnOpeningSavedAsFinishedWithNoQuestOpenOpensThemAtLaunch) {

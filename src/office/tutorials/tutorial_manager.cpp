@@ -5,6 +5,8 @@
 #include "office/data/office_data_component.hpp"
 #include "office/tutorials/tutorial_data_component.hpp"
 #include "office/tutorials/tutorial_popup.hpp"
+#include "platform/host.hpp"
+#include "platform/storage/save_store.hpp"
 
 namespace farshore {
 
@@ -28,8 +30,10 @@ void TutorialManager::chekc_Tutorial(tUiCategory t_UiCategory) {
 
 void TutorialManager::btnClick_AllTutorialEndCheck() {
   playEffect(tSoundEffect::btnUiSelect);
-  hub().tutorialData->Clear_AllTutorial();
-  hide();
+  host().saves.commitTogether([this] {
+    hub().tutorialData->Clear_AllTutorial();
+    hide();
+  });
 }
 
 }  // namespace farshore

@@ -5,6 +5,8 @@
 #include "office/data/office_data_component.hpp"
 #include "office/tutorials/tutorial_data_component.hpp"
 #include "office/tutorials/tutorial_page.hpp"
+#include "platform/host.hpp"
+#include "platform/storage/save_store.hpp"
 
 namespace farshore {
 namespace {
@@ -42,8 +44,11 @@ void tutorialCom::showPage(int page) {
 void tutorialCom::btnClick_NextPage() {
   playEffect(tSoundEffect::btnUiSelect);
   if (pageCount + 1 < std::ssize(lsit_tutorialSlot)) return showPage(pageCount + 1);
-  hub().tutorialData->Clear_Tutorial(tTutorialKey);
-  hide();
+  // Hiding may open the first quests, which belong in the same commit.
+  host().saves.commitTogether([this] {
+    hub().tutorialData->Clear_Tutorial(tTutorialKey);
+    hide();
+  });
 }
 
 void tutorialCom::onHidden() {
