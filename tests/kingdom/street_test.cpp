@@ -209,9 +209,9 @@ class LostArticles : public StreetTest {
     hub().kingdomData->update_KingdomData(kHuman, 1);
     flowers = wallet().Goods_Flower;
     EXPECT_GT(playUntilShown("LostArticle"), 22);
+    // With the day's clock stopped, neither the thief nor the report gets in the way.
+    sales().hide();
     game->wait(0.4F);
-    // The thief would take the finger first.
-    playUntil([&] { return isRunning() && !game->isShown("human/Thief"); });
   }
 
   void sweep() {
