@@ -173,9 +173,17 @@ class LongCareer : public ClerkTest {
 
   void hire() {
     const int key = pick(clerks().dic_MyClerk.keys());
-    if (std::ranges::count(firstStore().workingClerks(), key) > 0) return;
-    hub().storeDataComponent->set_ClerkToStore(kFirstStore, tKingdomTribe::human, key);
-    saveProgress();
+    const std::vector<int> staff = firstStore().workingClerks();
+    if (staff.size() == kStaffPerStore || std::ranges::count(staff, key) > 0) return;
+    game->tap("BottomBar/Tab2");
+    game->tap("Stands/human/Town");
+    game->tap("TownPanel/PlotA");
+    game->tap(firstStore().return_arrayIsWorking(0) ? "Staff1/Hire" : "Staff0/Hire");
+    game->tap("HireList/Clerk" + std::to_string(key) + "/Icon");
+    EXPECT_THAT(firstStore().workingClerks(), testing::Contains(key));
+    saveProgress();  // A hire waits for the next save.
+    game->back();
+    openClerkScreen();
   }
 
   void promoteByHand() {

@@ -12,17 +12,20 @@
 #include "playtest/headless_game.hpp"
 #include "playtest/temp_dir.hpp"
 
-// Each case ends with a drawn frame. Compare them with ClerkListScrolling/clerks:50, which is one
-// ordinary frame: scrolling should cost the same with 500, and the others a few of them.
+// Each case ends with a drawn frame. Scrolling should cost with 500 clerks what it does with 50,
+// and opening the list or promoting no more than a few frames of a sixtieth of a second.
 
 namespace farshore {
 namespace {
 
-// A game whose player owns that many drawn clerks and has not yet seen their list.
+// A game whose player owns that many drawn clerks and has not yet seen them in the list.
 class Dormitory {
  public:
   explicit Dormitory(std::size_t size) {
     game.start();
+    // Decoding the screen's backdrop is done once, and has nothing to do with the number of clerks.
+    settleOnList();
+    leaveList();
     ClerkDataComponent& clerks = *hub().clerkData;
     std::vector<int> drawn(size - clerks.dic_MyClerk.size());
     std::ranges::generate(drawn, [&] { return clerks.drawIdentity(); });
@@ -39,9 +42,19 @@ class Dormitory {
     frame();
   }
 
+  static void leaveList() {
+    UI_FixedManager::Instance().Switch_MainCategory(screen::kSales, screen::kClerks);
+  }
+
   void settleOnList() {
     openList();
     game.skipIntroductions();
+    frame();
+  }
+
+  void revealFor(float seconds) {
+    game.tap("Reveal/Open");
+    game.wait(seconds);
     frame();
   }
 
@@ -75,7 +88,7 @@ void ClerkListScrolling(benchmark::State& state) {
   }
 }
 
-// This also makes every icon, and decodes the screen's pictures.
+// This makes every icon.
 void ClerkListFirstOpening(benchmark::State& state) {
   timeOnce(
       state, [](Dormitory&) {}, [](Dormitory& dormitory) { dormitory.openList(); });
@@ -85,7 +98,7 @@ void ClerkListReopening(benchmark::State& state) {
   Dormitory dormitory(state.range(0));
   dormitory.settleOnList();
   for ([[maybe_unused]] auto _ : state) {
-    UI_FixedManager::Instance().Switch_MainCategory(screen::kSales, screen::kClerks);
+    Dormitory::leaveList();
     dormitory.openList();
   }
 }
@@ -105,6 +118,16 @@ void ClerkAutoPromotion(benchmark::State& state) {
       });
 }
 
+// The busiest frames of a reveal: a large epic card under its turning rays.
+void ClerkRevealFrame(benchmark::State& state) {
+  constexpr int kEpicClerk = 109;
+  Dormitory dormitory(50);
+  dormitory.settleOnList();
+  hub().clerkData->Save_And_MakeNewClerkData({kEpicClerk});
+  dormitory.revealFor(2.6F);
+  for ([[maybe_unused]] auto _ : state) dormitory.frame();
+}
+
 void fewAndMany(benchmark::internal::Benchmark* benchmark) {
   benchmark->ArgName("clerks")->Arg(50)->Arg(500)->Unit(benchmark::kMillisecond);
 }
@@ -112,6 +135,7 @@ void fewAndMany(benchmark::internal::Benchmark* benchmark) {
 BENCHMARK(ClerkListScrolling)->Apply(fewAndMany);
 BENCHMARK(ClerkListFirstOpening)->Apply(fewAndMany)->Iterations(5);
 BENCHMARK(ClerkListReopening)->Apply(fewAndMany);
+BENCHMARK(ClerkRevealFrame)->Iterations(120)->Unit(benchmark::kMillisecond);
 BENCHMARK(ClerkAutoPromotion)->Apply(fewAndMany)->Iterations(5);
 
 }  // namespace

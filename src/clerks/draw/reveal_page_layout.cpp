@@ -14,6 +14,8 @@ constexpr Vec2 kNameCentre{90, 206};
 
 constexpr Vec2 kGlowSize{420, 540};
 constexpr Vec2 kRaysSize{520, 520};
+constexpr float kLargestRaysZoom =
+    1.5F;  // Turning a larger picture is slow without a graphics card.
 
 constexpr float kSingleZoom = 2;
 constexpr float kTenZoom = 0.88F;
@@ -81,7 +83,8 @@ Element ClerkGachaIcon::build(float zoom) {
 Element ClerkGachaIcon::buildLight(float zoom) {
   return stack({},
                at({}, kGlowSize * zoom, image(cardArt("glow"), Fit::Stretch).hidden().bind(&glow)),
-               at({}, kRaysSize * zoom, image(cardArt("rays")).hidden().bind(&rays)));
+               at({}, kRaysSize * std::min(zoom, kLargestRaysZoom),
+                  image(cardArt("rays")).hidden().bind(&rays)));
 }
 
 Element ClerkGachaResultScene::build() {

@@ -11,30 +11,44 @@ Element ClerkPromotionConponent::build(const Action& showRules) {
   controls.parentComponent_ClerkPromotion = &*self;
   self->uiElement_PromotionClerk = &controls;
 
-  Element slots = row(
-      {.gap = 20, .justify = Align::Center},
-      PromotionClerkIconComponent::build(tPromotionClerkMaterial::mainMaterial).margin({0, 0, 16, 0}).bind(&self->main_ClerkIcon),
-      each(static_cast<int>(self->array_promotionMaterial.size()), [&](int i) {
-        Element slot = PromotionClerkIconComponent::build(tPromotionClerkMaterial::subMaterial).bind(&self->array_promotionMaterial[i]);
-        self->array_promotionMaterial[i]->set_MaterialNum(i);
-        return Element(slot.named("Material" + std::to_string(i)));
-      }));
+  Element slots = row({.gap = 20, .justify = Align::Center},
+                      PromotionClerkIconComponent::build(tPromotionClerkMaterial::mainMaterial)
+                          .margin({0, 0, 16, 0})
+                          .bind(&self->main_ClerkIcon),
+                      each(static_cast<int>(self->array_promotionMaterial.size()), [&](int i) {
+                        Element slot =
+                            PromotionClerkIconComponent::build(tPromotionClerkMaterial::subMaterial)
+                                .bind(&self->array_promotionMaterial[i]);
+                        self->array_promotionMaterial[i]->set_MaterialNum(i);
+                        return Element(slot.named("Material" + std::to_string(i)));
+                      }));
   Element guide = row({.gap = 16, .padding = {16, 0}}, image(screenArt("guide")).size(170, 204),
-                      text(&controls.text_promotionGuid, font::kParagraph.sized(26).centered()).named("Hint").grow())
+                      text(&controls.text_promotionGuid, font::kParagraph.sized(26).centered())
+                          .named("Hint")
+                          .grow())
                       .bind(&controls.guide);
-  Element buttons = row(
-      {.gap = 10},
-      textButton({.name = "PromoteAll", .tone = Tone::Farshore, .text = clerkText(ClerkText::AutoPromote),
-                  .onClick = [&controls] { controls.btnClisk_ShowAutoPromotionList(); }, .textSize = 26})
-          .height(76).grow().bind(&controls.btn_autoPromotion),
-      textButton({.name = "Promote", .text = clerkText(ClerkText::Promote),
-                  .onClick = [&controls] { controls.btnClick_DoPromotion(); }, .textSize = 26})
-          .height(76).grow().bind(&controls.btn_Promotion));
+  Element buttons =
+      row({.gap = 10}, glyphButton("Rules", Tone::Plain, "info", showRules, 76),
+          textButton({.name = "PromoteAll",
+                      .tone = Tone::Farshore,
+                      .text = clerkText(ClerkText::AutoPromote),
+                      .onClick = [&controls] { controls.btnClisk_ShowAutoPromotionList(); },
+                      .textSize = 26})
+              .height(76)
+              .grow()
+              .bind(&controls.btn_autoPromotion),
+          textButton({.name = "Promote",
+                      .text = clerkText(ClerkText::Promote),
+                      .onClick = [&controls] { controls.btnClick_DoPromotion(); },
+                      .textSize = 26})
+              .height(76)
+              .grow()
+              .bind(&controls.btn_Promotion));
 
-  return self.hidden().with(
-      headedCard(color::kElf, label(font::kOutlined.sized(26).centered(), clerkText(ClerkText::Promote)),
-                 column({.gap = 10}, inset(stack({.padding = 6}, std::move(slots), std::move(guide))).grow(), std::move(buttons))),
-      glyphButton("Rules", Tone::Plain, "info", showRules, 52).floating(Align::End, Align::Start, {-24, 68}));
+  return self.hidden().with(headedCard(
+      color::kElf, label(font::kOutlined.sized(26).centered(), clerkText(ClerkText::Promote)),
+      column({.gap = 10}, inset(stack({.padding = 6}, std::move(slots), std::move(guide))).grow(),
+             std::move(buttons))));
 }
 
 }  // namespace farshore
