@@ -16,7 +16,8 @@ sources_in(sources tests/support)
 add_library(test_support STATIC ${sources})
 target_include_directories(test_support PUBLIC tests)
 target_link_libraries(test_support PUBLIC driver GTest::gmock)
-target_precompile_headers(test_support PRIVATE ${COMMON_HEADERS} <gmock/gmock.h> <gtest/gtest.h>)
+target_precompile_headers(test_support PRIVATE ${LIBRARY_HEADERS} <gmock/gmock.h> <platform/runtime.hpp>
+                          <platform/storage/save_codec.hpp> <platform/ui/element.hpp>)
 
 add_test_program(platform_tests FOLDERS platform)
 add_test_program(table_tests FOLDERS tables LIBRARIES tables)
