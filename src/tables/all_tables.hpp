@@ -14,7 +14,7 @@
 
 namespace farshore::tables {
 
-/// One factory for each of the game's tables. A table that is not listed here is not loaded.
+// One factory for each of the game's tables. A table that is not listed here is not loaded.
 std::span<const RowFactory* const> rowFactories();
 
 }  // namespace farshore::tables

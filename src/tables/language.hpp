@@ -5,10 +5,10 @@
 
 namespace farshore {
 
-/// The languages of the game's texts, numbered as the language preference stores them.
+// The languages of the game's texts, numbered as the language preference stores them.
 enum class Language { Korean = 0, English = 1, Japanese = 2 };
 
-/// The language that a stored preference stands for; an unknown number reads as English.
+// The language that a stored preference stands for; an unknown number reads as English.
 constexpr Language languageFromPreference(int number) {
   switch (number) {
     case static_cast<int>(Language::Korean): return Language::Korean;
@@ -17,7 +17,7 @@ constexpr Language languageFromPreference(int number) {
   }
 }
 
-/// Chooses among the three language columns of a row.
+// Chooses among the three language columns of a row.
 inline std::string pickText(Language language, std::string_view ko, std::string_view en,
                             std::string_view jp) {
   switch (language) {

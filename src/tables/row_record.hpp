@@ -4,8 +4,8 @@
 
 #include "tables/store/for_each_macro.hpp"
 
-/// Declares a plain copy of one table row from its (type, field, Property) entries. Fields start
-/// at zero; each is read by Property() and written by Property(value).
+// Declares a plain copy of one table row from its (type, field, Property) entries. Fields start
+// at zero; each is read by Property() and written by Property(value).
 #define FARSHORE_ROW_RECORD(Name, ...)                       \
   class Name {                                               \
     FARSHORE_FOR_EACH(FARSHORE_RECORD_FIELD, __VA_ARGS__)    \

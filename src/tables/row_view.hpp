@@ -25,8 +25,8 @@ inline constexpr Kind kKindOf = std::is_enum_v<Value>          ? Kind::Enum
                                 : std::is_same_v<Value, bool>  ? Kind::Boolean
                                                                : Kind::Text;
 
-/// The shape that all row views share. A view is a typed window onto one row of one table of the
-/// current TableStore; FARSHORE_TABLE adds the table's own columns to it.
+// The shape that all row views share. A view is a typed window onto one row of one table of the
+// current TableStore; FARSHORE_TABLE adds the table's own columns to it.
 template <typename View>
 class RowView : public Row {
  public:
@@ -55,7 +55,7 @@ class RowView : public Row {
   static TableEvents& Events() { return currentEvents(); }
   static int CountEntities() { return MetaDefault().rowCount(); }
 
-  /// Throws if there is no row at `index`.
+  // Throws if there is no row at `index`.
   static View GetEntity(int index) {
     MetaDefault().requireRow(index);
     return View(Row(index));
@@ -70,7 +70,7 @@ class RowView : public Row {
 
   static View NewEntity() { return View(Factory().NewEntity(MetaDefault())); }
 
-  /// Every row, in table order.
+  // Every row, in table order.
   static std::vector<View> rows() {
     std::vector<View> views;
     const int count = CountEntities();
@@ -87,7 +87,7 @@ class RowView : public Row {
     return std::nullopt;
   }
 
-  /// Appends the accepted rows to `result`; only they are sorted, not what it held before.
+  // Appends the accepted rows to `result`; only they are sorted, not what it held before.
   static std::vector<View> FindEntities(const Filter& filter = {}, std::vector<View> result = {},
                                         const Sort& sort = {}) {
     const auto held = std::ssize(result);
@@ -122,8 +122,8 @@ class RowView : public Row {
 
 }  // namespace farshore::tables
 
-/// Declares the row view D_<Name> of <Name>.tsv from its (kind, column) pairs, `name` left out.
-/// Column c is read by f_c() and written by f_c(value); _f_c() is its handle.
+// Declares the row view D_<Name> of <Name>.tsv from its (kind, column) pairs, `name` left out.
+// Column c is read by f_c() and written by f_c(value); _f_c() is its handle.
 #define FARSHORE_TABLE(Name, ...)                                                     \
   class D_##Name : public tables::RowView<D_##Name> {                                 \
    public:                                                                            \

@@ -10,7 +10,7 @@
 #include <string_view>
 #include <system_error>
 
-/// An empty folder that is removed, with all it holds, when this object goes.
+// An empty folder that is removed, with all it holds, when this object goes.
 class TempDir {
  public:
   TempDir() {
@@ -39,14 +39,14 @@ class TempDir {
     std::ofstream(path_ / name, std::ios::binary) << text;
   }
 
-  /// Empty for a missing file.
+  // Empty for a missing file.
   std::string read(const std::filesystem::path& name) const {
     std::ostringstream text;
     text << std::ifstream(path_ / name, std::ios::binary).rdbuf();
     return text.str();
   }
 
-  /// The text of every file, at any depth, by its relative path.
+  // The text of every file, at any depth, by its relative path.
   std::map<std::string, std::string> snapshot() const {
     std::map<std::string, std::string> files;
     for (const auto& entry : std::filesystem::recursive_directory_iterator(path_)) {

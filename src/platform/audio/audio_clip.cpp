@@ -25,7 +25,7 @@ std::string readPart(const fs::path& file, std::size_t offset, std::size_t count
   return bytes;
 }
 
-/// The little-endian number that starts `offset` bytes after `mark`; 0 when it is not there.
+// The little-endian number that starts `offset` bytes after `mark`; 0 when it is not there.
 double numberAfter(std::string_view bytes, std::size_t mark, std::size_t offset, std::size_t size) {
   if (mark == std::string_view::npos || mark + offset + size > bytes.size()) return 0;
   std::uint64_t number = 0;

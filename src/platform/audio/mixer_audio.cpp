@@ -34,7 +34,7 @@ std::unique_ptr<T, MixerDeleter> owned(T* loaded, const AudioClip& clip) {
 
 int mixerVolume(float volume) { return static_cast<int>(std::lround(volume * MIX_MAX_VOLUME)); }
 
-/// Keeps a mixer channel to itself, so that it never mistakes another's sound for its own.
+// Keeps a mixer channel to itself, so that it never mistakes another's sound for its own.
 class EffectVoice final : public Voice {
  public:
   EffectVoice(std::vector<int>& freeChannels, Mix_Chunk& samples, float volume, bool loop)
@@ -66,7 +66,7 @@ class EffectVoice final : public Voice {
   int channel_ = 0;
 };
 
-/// The mixer has one music stream. A voice takes it to play, and remembers its place when paused.
+// The mixer has one music stream. A voice takes it to play, and remembers its place when paused.
 class MusicVoice final : public Voice {
  public:
   MusicVoice(MusicVoice*& streamOwner, AudioClip clip, float volume, bool loop)
@@ -109,7 +109,7 @@ class MusicVoice final : public Voice {
   double position_ = 0;
 };
 
-/// Takes over a mixer that is open already.
+// Takes over a mixer that is open already.
 class MixerAudio final : public AudioDevice {
  public:
   using AudioDevice::AudioDevice;

@@ -8,7 +8,7 @@
 
 namespace platform {
 
-/// The machine's sound device; a SilentAudio on `clock` when it has none.
+// The machine's sound device; a SilentAudio on `clock` when it has none.
 std::unique_ptr<AudioDevice> makeMixerAudio(const std::filesystem::path& assetDir,
                                             const Clock& clock);
 

@@ -8,7 +8,7 @@
 
 namespace platform {
 
-/// Makes no sound, but each clip takes as long on the clock as it would to hear.
+// Makes no sound, but each clip takes as long on the clock as it would to hear.
 class SilentAudio final : public AudioDevice {
  public:
   struct Played {
@@ -26,7 +26,7 @@ class SilentAudio final : public AudioDevice {
 
   std::unique_ptr<Voice> play(const AudioClip& clip, float volume, bool loop) override;
 
-  /// The latest clips that were started or resumed, oldest first.
+  // The latest clips that were started or resumed, oldest first.
   const std::deque<Played>& played() const { return played_; }
   void forgetPlayed() { played_.clear(); }
 

@@ -15,16 +15,16 @@ class Reachability {
 
 BOOST_DEFINE_ENUM_CLASS(AppServicesStatus, Available, Unavailable)
 
-/// Whether what analytics and crash reports depend on is there.
+// Whether what analytics and crash reports depend on is there.
 class AppServicesCheck {
  public:
   virtual ~AppServicesCheck() = default;
 
-  /// Answers on a later frame.
+  // Answers on a later frame.
   virtual void check(std::function<void(AppServicesStatus)> done) = 0;
 };
 
-/// Named events. One that cannot be delivered is dropped without a word.
+// Named events. One that cannot be delivered is dropped without a word.
 class Analytics {
  public:
   virtual ~Analytics() = default;
@@ -39,7 +39,7 @@ class CrashReports {
   virtual ~CrashReports() = default;
 
   virtual bool isCollecting() const = 0;
-  /// Never logs and never throws for a failed write, so the log's sink may call it.
+  // Never logs and never throws for a failed write, so the log's sink may call it.
   virtual void report(std::string_view message) = 0;
 };
 

@@ -8,20 +8,20 @@
 
 namespace platform {
 
-/// What the game asks of the machine it runs on.
+// What the game asks of the machine it runs on.
 class Device {
  public:
   virtual ~Device() = default;
 
-  /// Opens a web address, or a page among the assets by its path.
+  // Opens a web address, or a page among the assets by its path.
   virtual void openLink(const std::string& link) = 0;
 
-  /// A two-letter code, such as "ko", "en" or "ja".
+  // A two-letter code, such as "ko", "en" or "ja".
   virtual std::string systemLanguage() const = 0;
 
   virtual void copyToClipboard(const std::string& text) = 0;
 
-  /// The main loop ends after the present frame.
+  // The main loop ends after the present frame.
   void requestQuit() { quitRequested_ = true; }
   bool quitRequested() const { return quitRequested_; }
 
@@ -31,7 +31,7 @@ class Device {
 
 std::unique_ptr<Device> makeSdlDevice(const std::filesystem::path& assetDir);
 
-/// For runs without a window: it only notes what it was asked.
+// For runs without a window: it only notes what it was asked.
 class RecordingDevice final : public Device {
  public:
   explicit RecordingDevice(std::string language = "en") : language_(std::move(language)) {}

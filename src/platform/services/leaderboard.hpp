@@ -7,7 +7,7 @@
 
 namespace platform {
 
-/// Named boards of best scores. Until the player is signed in, calls do nothing.
+// Named boards of best scores. Until the player is signed in, calls do nothing.
 class Leaderboard {
  public:
   virtual ~Leaderboard() = default;

@@ -42,7 +42,7 @@ class LocalAd final : public RewardedAd {
   };
 
   LocalContext& context_;
-  /// Shared only so that a load under way can tell that its ad has gone.
+  // Shared only so that a load under way can tell that its ad has gone.
   std::shared_ptr<State> state_ = std::make_shared<State>();
 };
 

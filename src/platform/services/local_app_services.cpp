@@ -13,7 +13,7 @@ namespace {
 constexpr std::size_t kJournalBytes = std::size_t{128} * 1024;
 constexpr std::size_t kLongestEntry = 4096;
 
-/// Adds a dated line to a file of the profile. A full file replaces the older one beside it.
+// Adds a dated line to a file of the profile. A full file replaces the older one beside it.
 void appendLine(const LocalContext& context, std::string_view name, std::string_view entry) {
   std::string line =
       fmt::format("{} {}", context.clock.localNow().toString(), entry.substr(0, kLongestEntry));

@@ -6,7 +6,7 @@ namespace {
 
 constexpr const char* kScoresFile = "leaderboard.json";
 
-/// Keeps the player's own best scores in the profile.
+// Keeps the player's own best scores in the profile.
 class LocalLeaderboard final : public Leaderboard {
  public:
   explicit LocalLeaderboard(LocalContext& context) : context_(context) {}

@@ -17,7 +17,7 @@ namespace platform {
 class Clock;
 class Profile;
 
-/// What the local, offline services have in common.
+// What the local, offline services have in common.
 struct LocalContext {
   ServiceSettings settings;
   Profile& profile;
@@ -25,7 +25,7 @@ struct LocalContext {
   ServicePresenter* presenter = nullptr;
   std::vector<std::function<void()>> answers = {};
 
-  /// Queues a call for the next frame. An empty callback is passed over.
+  // Queues a call for the next frame. An empty callback is passed over.
   template <class... Parameters, class... Arguments>
   void answer(std::function<void(Parameters...)> callback, Arguments... arguments) {
     if (callback) later([callback = std::move(callback), arguments...] { callback(arguments...); });
@@ -34,7 +34,7 @@ struct LocalContext {
   void later(std::function<void()> call) { answers.push_back(std::move(call)); }
 };
 
-/// A `close` for a presenter that passes on only its first call, whichever copy gets it.
+// A `close` for a presenter that passes on only its first call, whichever copy gets it.
 inline std::function<void(bool)> firstCallOnly(std::function<void(bool)> close) {
   return [close = std::move(close), called = std::make_shared<bool>(false)](bool answer) {
     if (!std::exchange(*called, true)) close(answer);

@@ -11,13 +11,13 @@ constexpr const char* kLedgerFile = "purchases.json";
 
 struct Ledger {
   std::uint64_t purchasesMade = 0;
-  /// Product ids by transaction id.
+  // Product ids by transaction id.
   OrderedMap<std::string, std::string> pending;
 };
 BOOST_DESCRIBE_STRUCT(Ledger, (), (purchasesMade, pending))
 
-/// Charges nothing, but keeps a real store's promise: a purchase is on disk before the game hears
-/// of it, and stays there until the game has completed it.
+// Charges nothing, but keeps a real store's promise: a purchase is on disk before the game hears
+// of it, and stays there until the game has completed it.
 class LocalStore final : public Store {
  public:
   explicit LocalStore(LocalContext& context) : context_(context) {}

@@ -6,19 +6,19 @@
 
 namespace platform {
 
-/// What happens to an ad, always told on a later frame. Any of these may be left empty.
+// What happens to an ad, always told on a later frame. Any of these may be left empty.
 struct AdEvents {
   std::function<void()> onLoaded = nullptr;
   std::function<void()> onFailedToLoad = nullptr;
   std::function<void()> onFailedToShow = nullptr;
   std::function<void()> onOpening = nullptr;
-  /// Comes before onClosed, and only for an ad that was watched to its end.
+  // Comes before onClosed, and only for an ad that was watched to its end.
   std::function<void()> onRewardEarned = nullptr;
   std::function<void()> onClosed = nullptr;
 };
 
-/// An ad that can be shown once for each load. It may be destroyed from within its own events; one
-/// destroyed while on screen still reports how it ended.
+// An ad that can be shown once for each load. It may be destroyed from within its own events; one
+// destroyed while on screen still reports how it ended.
 class RewardedAd {
  public:
   virtual ~RewardedAd() = default;
@@ -29,7 +29,7 @@ class RewardedAd {
   virtual void show() = 0;
 };
 
-/// The ad network.
+// The ad network.
 class RewardedAds {
  public:
   virtual ~RewardedAds() = default;

@@ -8,7 +8,7 @@
 
 namespace platform {
 
-/// What a local service keeps in the profile. A damaged file is set aside, and reads as empty.
+// What a local service keeps in the profile. A damaged file is set aside, and reads as empty.
 template <class T>
 T readServiceRecord(Profile& profile, const std::string& name) {
   const auto text = profile.read(name);

@@ -7,7 +7,7 @@
 
 namespace platform {
 
-/// Web addresses, or paths of pages among the assets.
+// Web addresses, or paths of pages among the assets.
 struct ServiceLinks {
   std::string privacyPolicy = "Pages/privacy.html";
   std::string termsOfService = "Pages/terms.html";
@@ -15,7 +15,7 @@ struct ServiceLinks {
 };
 BOOST_DESCRIBE_STRUCT(ServiceLinks, (), (privacyPolicy, termsOfService, storePage))
 
-/// Developer switches, each of which makes one thing go wrong.
+// Developer switches, each of which makes one thing go wrong.
 struct ServiceFailures {
   bool reachability = false;
   bool appServices = false;
@@ -33,7 +33,7 @@ BOOST_DESCRIBE_STRUCT(ServiceFailures, (),
                       (reachability, appServices, storeStart, storeNeverAnswers, purchase,
                        adsNeverStart, adLoad, adShow, leaderboardSignIn, analytics, crashReports))
 
-/// What the outside services are configured with.
+// What the outside services are configured with.
 struct ServiceSettings {
   std::string adUnitId = "local-rewarded";
   std::string testAdUnitId = "local-rewarded-test";
@@ -41,7 +41,7 @@ struct ServiceSettings {
   float adSeconds = 5;
   std::string leaderboardId = "local-leaderboard";
   std::string currencyCode = "USD";
-  /// Price texts by the store's product id; a product that is not listed costs `defaultPrice`.
+  // Price texts by the store's product id; a product that is not listed costs `defaultPrice`.
   OrderedMap<std::string, std::string> prices;
   std::string defaultPrice = "$0.99";
   ServiceLinks links;

@@ -16,20 +16,20 @@ class Clock;
 class Profile;
 struct LocalContext;
 
-/// The outside world, in its local implementations. Nothing leaves the machine.
+// The outside world, in its local implementations. Nothing leaves the machine.
 class Services {
  public:
   Services(ServiceSettings settings, Profile& profile, const Clock& clock, Device& device);
   ~Services();
 
-  /// Gives the answers that were due before this call; call it at the start of each frame. An
-  /// exception is logged, and ends that one answer.
+  // Gives the answers that were due before this call; call it at the start of each frame. An
+  // exception is logged, and ends that one answer.
   void pump();
 
-  /// While there is none, purchases and ads fail and the leaderboard does not open.
+  // While there is none, purchases and ads fail and the leaderboard does not open.
   void setPresenter(ServicePresenter* presenter);
 
-  /// The switches may be changed at any time.
+  // The switches may be changed at any time.
   ServiceSettings& settings();
 
   Device& device() { return device_; }

@@ -7,7 +7,7 @@
 
 namespace platform {
 
-/// A consumable product, by the game's id and by the store's own.
+// A consumable product, by the game's id and by the store's own.
 struct ProductDefinition {
   std::string id;
   std::string storeId;
@@ -19,12 +19,12 @@ struct Product {
   std::string currencyCode;
   std::string priceText;
   bool available = false;
-  /// A purchase of it is paid for and not yet complete.
+  // A purchase of it is paid for and not yet complete.
   bool hasReceipt = false;
 };
 
 struct Purchase {
-  /// The same at every delivery of one purchase, so that the game can book it only once.
+  // The same at every delivery of one purchase, so that the game can book it only once.
   std::string transactionId;
   std::string productId;
 };
@@ -34,16 +34,16 @@ enum class PurchaseAnswer { Complete, Pending };
 BOOST_DEFINE_ENUM_CLASS(PurchaseFailure, Cancelled, ProductUnavailable, PaymentDeclined,
                         NotRecorded)
 
-/// How the store answers, always on a later frame. Any of these may be left empty.
+// How the store answers, always on a later frame. Any of these may be left empty.
 struct StoreListener {
   std::function<void()> onReady = nullptr;
   std::function<void(const std::string& reason)> onStartFailed = nullptr;
-  /// A purchase that is not answered as complete is delivered again at the next launch.
+  // A purchase that is not answered as complete is delivered again at the next launch.
   std::function<PurchaseAnswer(const Purchase&)> onPurchase = nullptr;
   std::function<void(const std::string& productId, PurchaseFailure)> onPurchaseFailed = nullptr;
 };
 
-/// In-app purchases.
+// In-app purchases.
 class Store {
  public:
   virtual ~Store() = default;
@@ -51,15 +51,15 @@ class Store {
   virtual void start(const std::vector<ProductDefinition>& products, StoreListener listener) = 0;
   virtual bool isReady() const = 0;
 
-  /// Null for an unknown product, and until the store is ready.
+  // Null for an unknown product, and until the store is ready.
   virtual const Product* findProduct(const std::string& id) const = 0;
 
   virtual void purchase(const std::string& productId) = 0;
 
-  /// Completes a purchase that was answered as pending.
+  // Completes a purchase that was answered as pending.
   virtual void complete(const std::string& transactionId) = 0;
 
-  /// Delivers again every purchase that is not complete.
+  // Delivers again every purchase that is not complete.
   virtual void restorePurchases(std::function<void(bool succeeded)> done) = 0;
 };
 

@@ -10,8 +10,8 @@ namespace {
 
 namespace json = boost::json;
 
-/// Builds a document as Boost's own parser does, except that it converts fractions from their
-/// text: Boost 1.81's conversion can be wrong in the last digit.
+// Builds a document as Boost's own parser does, except that it converts fractions from their
+// text: Boost 1.81's conversion can be wrong in the last digit.
 struct ExactBuilder {
   using Error = json::error_code;
   using Text = json::string_view;
@@ -53,7 +53,7 @@ struct ExactBuilder {
   json::value_stack stack;
 };
 
-/// Gives each entry of the outer levels a line, and keeps what lies deeper on that line.
+// Gives each entry of the outer levels a line, and keeps what lies deeper on that line.
 class Printer {
  public:
   std::string print(const Json& document) && {

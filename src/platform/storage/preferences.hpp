@@ -8,10 +8,10 @@
 
 namespace platform {
 
-/// Small typed values kept across runs in preferences.json, which is written at each change. A key
-/// that is missing, or holds another type, reads as false, 0 or the empty text.
-///
-/// They can hold what the saves are recognised by, so a spare copy stands in for a damaged file.
+// Small typed values kept across runs in preferences.json, which is written at each change. A key
+// that is missing, or holds another type, reads as false, 0 or the empty text.
+//
+// They can hold what the saves are recognised by, so a spare copy stands in for a damaged file.
 class Preferences {
  public:
   explicit Preferences(Profile& profile);

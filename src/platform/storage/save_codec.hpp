@@ -27,26 +27,26 @@ namespace platform {
 
 using Json = boost::json::value;
 
-/// Text that is no JSON, or JSON that is not what was asked for.
+// Text that is no JSON, or JSON that is not what was asked for.
 class JsonError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
 
-/// Reads every number exactly. Throws JsonError.
+// Reads every number exactly. Throws JsonError.
 Json parseJson(std::string_view text);
-/// Laid out for people to read, with each number in the shortest form that reads back the same.
+// Laid out for people to read, with each number in the shortest form that reads back the same.
 std::string printJson(const Json& json);
 
-/// What a record's JSON must hold.
+// What a record's JSON must hold.
 enum class Fields {
-  /// Every field; other names are passed over. For saves.
+  // Every field; other names are passed over. For saves.
   All,
-  /// Any of its fields, the rest keeping their defaults, and no other name. For settings.
+  // Any of its fields, the rest keeping their defaults, and no other name. For settings.
   Some,
 };
 
-/// A struct described with BOOST_DESCRIBE_STRUCT.
+// A struct described with BOOST_DESCRIBE_STRUCT.
 template <class T>
 concept DescribedRecord = boost::describe::has_describe_members<T>::value;
 
@@ -65,7 +65,7 @@ Json textToJson(std::string_view text);
 Json realToJson(float value);
 Json realToJson(double value);
 
-/// A place in a document. It knows the way to itself, so that an error can say where it is.
+// A place in a document. It knows the way to itself, so that an error can say where it is.
 class JsonReader {
  public:
   JsonReader(const Json& json, Fields fields) : json_(json), fields_(fields) {}
@@ -176,8 +176,8 @@ std::string savedName(const K& key) {
 
 }  // namespace detail
 
-/// Throws std::invalid_argument for what could not be read back: a NaN, an infinity, or an enum
-/// value that is no member.
+// Throws std::invalid_argument for what could not be read back: a NaN, an infinity, or an enum
+// value that is no member.
 template <class T>
 Json toJson(const T& value) {
   if constexpr (std::integral<T>) {
@@ -211,7 +211,7 @@ Json toJson(const T& value) {
   }
 }
 
-/// Throws JsonError, naming the place, on a wrong type, a number out of range or a missing field.
+// Throws JsonError, naming the place, on a wrong type, a number out of range or a missing field.
 template <class T>
 T fromJson(const Json& json, Fields fields = Fields::All) {
   T value{};

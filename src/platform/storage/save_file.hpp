@@ -8,8 +8,8 @@
 
 namespace platform {
 
-/// One save file, held in memory: typed values by key, which reach the disk on sync. This header is
-/// slow to compile; other headers can hold a SaveFile* with save_store.hpp alone.
+// One save file, held in memory: typed values by key, which reach the disk on sync. This header is
+// slow to compile; other headers can hold a SaveFile* with save_store.hpp alone.
 class SaveFile {
  public:
   SaveFile(SaveStore& store, std::string name);
@@ -18,12 +18,12 @@ class SaveFile {
 
   const std::string& name() const { return name_; }
 
-  /// Whether the file was there at launch or has been synced since.
+  // Whether the file was there at launch or has been synced since.
   bool exists() const { return store_.exists(name_); }
 
   bool has(std::string_view key) const { return values_.contains(key); }
 
-  /// Throws SaveDamaged when the key is missing or holds something else than a T.
+  // Throws SaveDamaged when the key is missing or holds something else than a T.
   template <class T>
   T get(std::string_view key) const {
     try {
@@ -38,11 +38,11 @@ class SaveFile {
     values_[key] = toJson(value);
   }
 
-  /// Writes the file, and says whether it is on disk now. It is not while a commitTogether is open
-  /// or writes are held, nor after a failure; in each case it goes with the next commit.
+  // Writes the file, and says whether it is on disk now. It is not while a commitTogether is open
+  // or writes are held, nor after a failure; in each case it goes with the next commit.
   bool sync();
 
-  /// The error to throw for a value that reads well but breaks the game's rules.
+  // The error to throw for a value that reads well but breaks the game's rules.
   SaveDamaged damaged(std::string_view key, std::string_view problem) const;
 
  private:

@@ -8,9 +8,9 @@
 namespace platform {
 namespace {
 
-/// The names of the set's files, by which a missing one is noticed.
+// The names of the set's files, by which a missing one is noticed.
 constexpr const char* kIndexFile = "save-index.json";
-/// The whole set as it was before the last commit: one object, with each file under its name.
+// The whole set as it was before the last commit: one object, with each file under its name.
 constexpr const char* kEarlierSetFile = "save-earlier.json";
 
 std::optional<std::string> problemWith(const std::string& text) {

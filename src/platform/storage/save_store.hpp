@@ -15,7 +15,7 @@ namespace platform {
 
 class SaveFile;
 
-/// A save file cannot be read, or holds something that it must not.
+// A save file cannot be read, or holds something that it must not.
 class SaveDamaged : public std::runtime_error {
  public:
   SaveDamaged(const std::string& file, const std::string& problem)
@@ -27,25 +27,25 @@ class SaveDamaged : public std::runtime_error {
   std::string file_;
 };
 
-/// Neither the saves nor the earlier set can be used. The message tells the player what to do.
-/// Nothing on disk has changed, so the next launch stops in the same way.
+// Neither the saves nor the earlier set can be used. The message tells the player what to do.
+// Nothing on disk has changed, so the next launch stops in the same way.
 class NoUsableSave : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 };
 
-/// The save files of a profile. They change on disk as one set, and the set before the last commit
-/// is kept to fall back on. Recovery happens in memory, and reaches the disk with the next commit.
+// The save files of a profile. They change on disk as one set, and the set before the last commit
+// is kept to fall back on. Recovery happens in memory, and reaches the disk with the next commit.
 class SaveStore {
  public:
   struct Options {
-    /// Files that the game can make afresh: damage to one costs that file alone.
+    // Files that the game can make afresh: damage to one costs that file alone.
     std::set<std::string> rebuildable = {};
-    /// Every file of the profile whose name ends like this belongs to the set.
+    // Every file of the profile whose name ends like this belongs to the set.
     std::string extension = ".es3";
   };
 
-  /// Falls back to the earlier set if a file is missing or unreadable. Throws NoUsableSave.
+  // Falls back to the earlier set if a file is missing or unreadable. Throws NoUsableSave.
   SaveStore(Profile& profile, Options options);
   SaveStore(const SaveStore&) = delete;
   SaveStore& operator=(const SaveStore&) = delete;
@@ -53,32 +53,32 @@ class SaveStore {
 
   const std::filesystem::path& folder() const { return profile_.folder(); }
 
-  /// The one copy of the file in memory, valid as long as the store; empty if it does not exist.
+  // The one copy of the file in memory, valid as long as the store; empty if it does not exist.
   SaveFile& open(const std::string& name);
   bool exists(const std::string& name) const { return latestText(name) != nullptr; }
 
-  /// Makes one commit of every sync within `action`, and says whether it is on disk. A nested call
-  /// joins the outer one, and so answers false. If `action` throws, its syncs are dropped.
+  // Makes one commit of every sync within `action`, and says whether it is on disk. A nested call
+  // joins the outer one, and so answers false. If `action` throws, its syncs are dropped.
   bool commitTogether(const std::function<void()>& action);
 
-  /// Calls `done` once all that has been synced so far is on disk: at once, if it is.
+  // Calls `done` once all that has been synced so far is on disk: at once, if it is.
   void whenSaved(std::function<void()> done);
 
-  /// Between these two nothing is written, so a launch that fails changes no save.
+  // Between these two nothing is written, so a launch that fails changes no save.
   void holdWrites() { held_ = true; }
   bool releaseWrites();
 
-  /// Empties a file, which then does not exist. The next commit keeps what it held, for good.
+  // Empties a file, which then does not exist. The next commit keeps what it held, for good.
   void setAside(const std::string& name);
 
-  /// Gives up the loaded set, and all that was synced on top of it, for the earlier one; loading
-  /// must then start over. Throws NoUsableSave when there is none left.
+  // Gives up the loaded set, and all that was synced on top of it, for the earlier one; loading
+  // must then start over. Throws NoUsableSave when there is none left.
   void fallBackToEarlierSet(const std::string& reason);
 
-  /// Sets a rebuildable file aside, and falls back for any other. Loading must then start over.
+  // Sets a rebuildable file aside, and falls back for any other. Loading must then start over.
   void recoverFrom(const SaveDamaged& damage);
 
-  /// Why the earlier set is in use, if it is. The player must be told.
+  // Why the earlier set is in use, if it is. The player must be told.
   const std::optional<std::string>& fallBackReason() const { return fallBackReason_; }
 
  private:
@@ -96,7 +96,7 @@ class SaveStore {
   Options options_;
   FileTexts saved_;
   ProfileChange pending_;
-  /// The files on disk are damaged, and must not become the earlier set.
+  // The files on disk are damaged, and must not become the earlier set.
   bool restoring_ = false;
   std::string savedIndex_;
   std::map<std::string, std::unique_ptr<SaveFile>> opened_;

@@ -14,7 +14,7 @@ namespace platform {
 using Number = boost::multiprecision::number<boost::multiprecision::cpp_int_backend<>,
                                              boost::multiprecision::et_off>;
 
-/// The only code that knows what a BigInt's bytes hold.
+// The only code that knows what a BigInt's bytes hold.
 struct BigIntAccess {
   static_assert(sizeof(Number) <= sizeof(BigInt) && alignof(Number) <= alignof(BigInt));
 

@@ -14,9 +14,9 @@
 
 namespace platform {
 
-/// A signed integer of any size. Division truncates towards zero, and throws std::domain_error for
-/// a divisor of zero. The number lives in place, behind opaque bytes, so that the many files that
-/// count gold need not compile Boost.Multiprecision.
+// A signed integer of any size. Division truncates towards zero, and throws std::domain_error for
+// a divisor of zero. The number lives in place, behind opaque bytes, so that the many files that
+// count gold need not compile Boost.Multiprecision.
 class BigInt {
  public:
   BigInt() : BigInt(std::int64_t{0}) {}
@@ -29,7 +29,7 @@ class BigInt {
   BigInt(T value) : BigInt(static_cast<std::uint64_t>(value)) {}
   // NOLINTEND(google-explicit-constructor)
 
-  /// Drops the fraction. Throws std::domain_error for an infinity or a NaN.
+  // Drops the fraction. Throws std::domain_error for an infinity or a NaN.
   static BigInt truncate(double value);
 
   BigInt(const BigInt& other);
@@ -63,24 +63,24 @@ class BigInt {
   alignas(16) std::array<std::byte, 32> storage_;
 };
 
-/// Reads decimal digits after an optional minus sign, and nothing else. "010" is ten.
+// Reads decimal digits after an optional minus sign, and nothing else. "010" is ten.
 std::optional<BigInt> tryParseBigInt(std::string_view text);
-/// As tryParseBigInt, but throws std::invalid_argument.
+// As tryParseBigInt, but throws std::invalid_argument.
 BigInt parseBigInt(std::string_view text);
 
 std::string toString(const BigInt& value);
 std::ostream& operator<<(std::ostream& out, const BigInt& value);
 
-/// Throws std::domain_error for a negative exponent.
+// Throws std::domain_error for a negative exponent.
 BigInt pow(const BigInt& base, int exponent);
 BigInt abs(const BigInt& value);
 
-/// These throw std::overflow_error when the value does not fit.
+// These throw std::overflow_error when the value does not fit.
 std::int32_t toInt32(const BigInt& value);
 std::int64_t toInt64(const BigInt& value);
 std::uint64_t toUint64(const BigInt& value);
 
-/// These give the nearest value that fits.
+// These give the nearest value that fits.
 std::int32_t saturateToInt32(const BigInt& value);
 std::int64_t saturateToInt64(const BigInt& value);
 double toDouble(const BigInt& value);

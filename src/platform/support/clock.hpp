@@ -6,19 +6,19 @@
 
 namespace platform {
 
-/// Where the game gets the time from.
+// Where the game gets the time from.
 class Clock {
  public:
   virtual ~Clock() = default;
 
-  /// Seconds since the clock was made. Never goes back.
+  // Seconds since the clock was made. Never goes back.
   virtual double monotonicSeconds() const = 0;
 
-  /// The device's date and time, which its owner can set to anything.
+  // The device's date and time, which its owner can set to anything.
   virtual DateTime localNow() const = 0;
 };
 
-/// The device's own clocks.
+// The device's own clocks.
 class SystemClock final : public Clock {
  public:
   double monotonicSeconds() const override;
@@ -28,7 +28,7 @@ class SystemClock final : public Clock {
   std::chrono::steady_clock::time_point start_ = std::chrono::steady_clock::now();
 };
 
-/// A clock that moves only when it is told to.
+// A clock that moves only when it is told to.
 class DrivenClock final : public Clock {
  public:
   explicit DrivenClock(DateTime start) : start_(start) {}
@@ -38,7 +38,7 @@ class DrivenClock final : public Clock {
 
   void advance(double seconds) { seconds_ += seconds; }
 
-  /// Changes the date as a player would in the device's settings: monotonic time stays put.
+  // Changes the date as a player would in the device's settings: monotonic time stays put.
   void setLocalNow(DateTime now) { start_ += now - localNow(); }
 
  private:

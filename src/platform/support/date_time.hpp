@@ -9,23 +9,23 @@
 
 namespace platform {
 
-/// A date and time as the player's wall clock shows it, with no time zone: every day has 24 hours.
+// A date and time as the player's wall clock shows it, with no time zone: every day has 24 hours.
 class DateTime {
  public:
   using Duration = std::chrono::microseconds;
 
-  /// 1970-01-01T00:00:00.
+  // 1970-01-01T00:00:00.
   constexpr DateTime() = default;
 
-  /// Throws std::invalid_argument unless the fields name a real moment of the years 1 to 9999.
+  // Throws std::invalid_argument unless the fields name a real moment of the years 1 to 9999.
   DateTime(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
 
-  /// Reads "2027-01-31T09:00:00", with up to six decimals, and nothing else.
+  // Reads "2027-01-31T09:00:00", with up to six decimals, and nothing else.
   static std::optional<DateTime> tryParse(std::string_view text);
-  /// As tryParse, but throws std::invalid_argument.
+  // As tryParse, but throws std::invalid_argument.
   static DateTime parse(std::string_view text);
 
-  /// The form that parse reads; decimals are written only when there are any.
+  // The form that parse reads; decimals are written only when there are any.
   std::string toString() const;
 
   int year() const;
@@ -39,10 +39,10 @@ class DateTime {
   DateTime startOfDay() const;
   Duration timeOfDay() const { return *this - startOfDay(); }
 
-  /// Moves by calendar months; a day that the new month lacks becomes its last.
+  // Moves by calendar months; a day that the new month lacks becomes its last.
   DateTime plusMonths(int months) const;
 
-  /// Negative when `earlier` is in fact later.
+  // Negative when `earlier` is in fact later.
   double secondsSince(DateTime earlier) const {
     return std::chrono::duration<double>(*this - earlier).count();
   }

@@ -10,7 +10,7 @@
 
 namespace platform {
 
-/// An enum declared with BOOST_DEFINE_ENUM_CLASS or described with BOOST_DESCRIBE_ENUM.
+// An enum declared with BOOST_DEFINE_ENUM_CLASS or described with BOOST_DESCRIBE_ENUM.
 template <class E>
 concept DescribedEnum = boost::describe::has_describe_enumerators<E>::value;
 
@@ -28,13 +28,13 @@ constexpr std::array<std::string_view, sizeof...(Member)> namesOf(List<Member...
 
 }  // namespace detail
 
-/// The members of E in the order of their declaration, and their names in the same order.
+// The members of E in the order of their declaration, and their names in the same order.
 template <DescribedEnum E>
 inline constexpr auto kEnumValues = detail::valuesOf<E>(boost::describe::describe_enumerators<E>());
 template <DescribedEnum E>
 inline constexpr auto kEnumNames = detail::namesOf(boost::describe::describe_enumerators<E>());
 
-/// The member's name; for a value that is no member, its number.
+// The member's name; for a value that is no member, its number.
 template <DescribedEnum E>
 std::string enumName(E value) {
   for (std::size_t i = 0; i < kEnumValues<E>.size(); ++i) {
@@ -51,7 +51,7 @@ constexpr std::optional<E> tryParseEnum(std::string_view name) {
   return std::nullopt;
 }
 
-/// Throws std::invalid_argument, listing the members, when `name` is none of them.
+// Throws std::invalid_argument, listing the members, when `name` is none of them.
 template <DescribedEnum E>
 E parseEnum(std::string_view name) {
   if (const auto value = tryParseEnum<E>(name)) return *value;

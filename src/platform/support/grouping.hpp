@@ -4,7 +4,7 @@
 
 namespace platform {
 
-/// The collection filed under a key, which starts empty the first time the key is met.
+// The collection filed under a key, which starts empty the first time the key is met.
 template <class K, class Group>
 Group& groupOf(OrderedMap<K, Group>& groups, const K& key) {
   Group* group = groups.find(key);

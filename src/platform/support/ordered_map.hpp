@@ -13,7 +13,7 @@
 
 namespace platform {
 
-/// A map's key as messages and save files spell it.
+// A map's key as messages and save files spell it.
 template <class K>
 std::string keyText(const K& key) {
   if constexpr (DescribedEnum<K>) {
@@ -27,8 +27,8 @@ std::string keyText(const K& key) {
   }
 }
 
-/// A hash map that is walked in the order its keys were added. A reference or an iterator stays
-/// valid until its own key is erased. There is no operator[], so a lookup never adds a key.
+// A hash map that is walked in the order its keys were added. A reference or an iterator stays
+// valid until its own key is erased. There is no operator[], so a lookup never adds a key.
 template <class K, class V>
 class OrderedMap {
  public:
@@ -57,15 +57,15 @@ class OrderedMap {
   bool empty() const { return entries_.empty(); }
   bool contains(const K& key) const { return index_.contains(key); }
 
-  /// Null when the key is missing.
+  // Null when the key is missing.
   V* find(const K& key) { return lookUp(key); }
   const V* find(const K& key) const { return lookUp(key); }
 
-  /// Throws std::out_of_range, naming the key, when it is missing.
+  // Throws std::out_of_range, naming the key, when it is missing.
   V& at(const K& key) { return require(key); }
   const V& at(const K& key) const { return require(key); }
 
-  /// Throws std::invalid_argument, naming the key, when it is there already.
+  // Throws std::invalid_argument, naming the key, when it is there already.
   V& add(const K& key, V value) {
     if (contains(key)) throw std::invalid_argument("the key " + keyText(key) + " is there already");
     const auto entry = entries_.emplace(entries_.end(), key, std::move(value));
@@ -73,13 +73,13 @@ class OrderedMap {
     return entry->second;
   }
 
-  /// Adds the key, or replaces its value and leaves it in its place.
+  // Adds the key, or replaces its value and leaves it in its place.
   V& set(const K& key, V value) {
     if (V* present = find(key)) return *present = std::move(value);
     return add(key, std::move(value));
   }
 
-  /// Whether the key was there.
+  // Whether the key was there.
   bool erase(const K& key) {
     const auto found = index_.find(key);
     if (found == index_.end()) return false;
@@ -93,7 +93,7 @@ class OrderedMap {
     entries_.clear();
   }
 
-  /// A copy, so the map may change while it is walked.
+  // A copy, so the map may change while it is walked.
   std::vector<K> keys() const {
     std::vector<K> keys;
     keys.reserve(size());
@@ -106,7 +106,7 @@ class OrderedMap {
   const_iterator begin() const { return entries_.begin(); }
   const_iterator end() const { return entries_.end(); }
 
-  /// Equal maps have equal entries in the same order.
+  // Equal maps have equal entries in the same order.
   bool operator==(const OrderedMap& other) const { return entries_ == other.entries_; }
 
  private:

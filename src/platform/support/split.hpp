@@ -6,7 +6,7 @@
 
 namespace platform {
 
-/// The parts between the separators, empty ones included: there is always at least one.
+// The parts between the separators, empty ones included: there is always at least one.
 inline std::vector<std::string> split(std::string_view text, char separator) {
   std::vector<std::string> parts(1);
   for (const char character : text) {

@@ -8,10 +8,10 @@ namespace platform {
 
 inline constexpr char32_t kReplacementCharacter = U'\uFFFD';
 
-/// Each byte that begins no well-formed sequence becomes kReplacementCharacter.
+// Each byte that begins no well-formed sequence becomes kReplacementCharacter.
 std::u32string decodeUtf8(std::string_view text);
 
-/// A surrogate, or a value beyond Unicode, becomes kReplacementCharacter.
+// A surrogate, or a value beyond Unicode, becomes kReplacementCharacter.
 std::string encodeUtf8(std::u32string_view text);
 std::string encodeUtf8(char32_t codePoint);
 

@@ -8,7 +8,7 @@ namespace farshore::tables {
 
 bool isEnumKind(std::string_view kindName);
 
-/// The number of `member` in the enum called `kindName`, if there is such a member.
+// The number of `member` in the enum called `kindName`, if there is such a member.
 std::optional<int> enumMemberNumber(std::string_view kindName, std::string_view member);
 
 }  // namespace farshore::tables

@@ -1,6 +1,6 @@
 #pragma once
 
-/// FARSHORE_FOR_EACH(M, (a, b), (c, d)) expands to M(a, b) M(c, d), for up to 21 entries.
+// FARSHORE_FOR_EACH(M, (a, b), (c, d)) expands to M(a, b) M(c, d), for up to 21 entries.
 #define FARSHORE_FOR_EACH(macro, ...) FARSHORE_RESCAN_16(FARSHORE_FOR_EACH_STEP(macro, __VA_ARGS__))
 
 // A macro cannot call itself, so each step leaves the next one for a later scan to expand.

@@ -11,7 +11,7 @@ namespace farshore::tables {
 
 class TableEvents;
 
-/// The event hub of the store that is serving.
+// The event hub of the store that is serving.
 TableEvents& currentEvents();
 
 class TableHandle {

@@ -9,11 +9,11 @@
 
 namespace farshore::tables {
 
-/// Texts are read by reference, everything else by value.
+// Texts are read by reference, everything else by value.
 template <typename Value>
 using ReadAs = std::conditional_t<std::is_class_v<Value>, const Value&, Value>;
 
-/// A row of some table: nothing but its position, so it is passed by value.
+// A row of some table: nothing but its position, so it is passed by value.
 class Row {
  public:
   explicit Row(int index) : index_(index) {}
@@ -21,7 +21,7 @@ class Row {
   int index() const { return index_; }
 
  protected:
-  /// Lets a list of columns spell this kind as the files do.
+  // Lets a list of columns spell this kind as the files do.
   using string = std::string;
 
   template <typename Value>
@@ -47,8 +47,8 @@ class Row {
   int index_;
 };
 
-/// Stands for one row view where its type is not known: says what the view expects of its table,
-/// and makes that table's rows.
+// Stands for one row view where its type is not known: says what the view expects of its table,
+// and makes that table's rows.
 class RowFactory {
  public:
   virtual ~RowFactory() = default;

@@ -11,16 +11,16 @@
 
 namespace farshore::tables {
 
-/// A fault in a table's file, or a request that the tables cannot answer.
+// A fault in a table's file, or a request that the tables cannot answer.
 class TableError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
 
-  /// A fault at a place in a table's file; lines count from 1.
+  // A fault at a place in a table's file; lines count from 1.
   TableError(std::string_view file, int line, std::string_view column, std::string_view fault);
 };
 
-/// The 128-bit identity of a table, a column or a row.
+// The 128-bit identity of a table, a column or a row.
 struct Id {
   std::uint64_t high = 0;
   std::uint64_t low = 0;
@@ -28,7 +28,7 @@ struct Id {
   bool operator==(const Id&) const = default;
 };
 
-/// The id of a table or column: two FNV-1a hashes of its name, from different seeds.
+// The id of a table or column: two FNV-1a hashes of its name, from different seeds.
 constexpr Id idOf(std::string_view name) {
   constexpr std::uint64_t kPrime = 0x100000001b3;
   Id id{0xcbf29ce484222325, 0x6c62272e07bb0142};
@@ -41,10 +41,10 @@ constexpr Id idOf(std::string_view name) {
 
 enum class Kind { RowName, Integer, Float, Boolean, Text, Enum };
 
-/// One value of a table. An enum's member is held as its number.
+// One value of a table. An enum's member is held as its number.
 using Cell = std::variant<std::string, int, float, bool>;
 
-/// One column of a table, with its value in every row.
+// One column of a table, with its value in every row.
 struct Column {
   std::string name;
   Id id;
@@ -54,7 +54,7 @@ struct Column {
   bool deleted = false;  ///< Tells whoever cached this column to look it up again.
 };
 
-/// What a row view expects of a column.
+// What a row view expects of a column.
 struct ColumnSchema {
   constexpr ColumnSchema(std::string_view name, Kind kind, std::string_view kindName)
       : name(name), id(idOf(name)), kind(kind), kindName(kindName) {}
@@ -65,30 +65,30 @@ struct ColumnSchema {
   std::string_view kindName;
 };
 
-/// One static table, held column by column; the first column is the rows' names. Tables and
-/// columns are shared with the row views' caches, which may outlive the store they came from.
+// One static table, held column by column; the first column is the rows' names. Tables and
+// columns are shared with the row views' caches, which may outlive the store they came from.
 class Table {
  public:
-  /// `file` is what errors call the table. The columns are equally long, and there is at least one.
+  // `file` is what errors call the table. The columns are equally long, and there is at least one.
   Table(std::string_view name, std::string file, std::vector<Column> columns);
 
   Id id() const { return id_; }
   int rowCount() const { return static_cast<int>(rowIds_.size()); }
 
-  /// The column that `schema` describes; throws if it is missing or of another kind.
+  // The column that `schema` describes; throws if it is missing or of another kind.
   std::shared_ptr<Column> column(const ColumnSchema& schema) const;
 
-  /// Throws unless the table has a row at `index`.
+  // Throws unless the table has a row at `index`.
   void requireRow(int index) const;
   Id rowId(int index) const;
   std::optional<int> findRow(Id rowId) const;
   std::optional<int> findRow(std::string_view rowName) const;
 
-  /// Appends a row of zeros and empty texts, and returns its index.
+  // Appends a row of zeros and empty texts, and returns its index.
   int addRow(std::optional<Id> rowId = std::nullopt);
   void clearRows();
 
-  /// True once the store no longer serves this table.
+  // True once the store no longer serves this table.
   bool deleted() const { return deleted_; }
   void setDeleted(bool deleted);
 

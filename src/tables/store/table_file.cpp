@@ -63,7 +63,7 @@ std::optional<Cell> parseCell(const Column& column, const std::string& text) {
   return text;
 }
 
-/// Turns the lines of one file into typed columns, and knows where it is when one is at fault.
+// Turns the lines of one file into typed columns, and knows where it is when one is at fault.
 class ColumnParser {
  public:
   ColumnParser(std::string_view file, std::string_view text) : file_(file), reader_(text) {}

@@ -22,7 +22,7 @@ using testing::ThrowsMessage;
 
 const std::vector<std::string> kFiles = {"Wallet.es3", "Goods.es3", "Prices.es3"};
 
-/// One launch of a game whose every file holds the day.
+// One launch of a game whose every file holds the day.
 struct Launch {
   explicit Launch(const TempDir& dir, Disk disk = {.flushes = false})
       : profile(dir.path(), std::move(disk)), saves(profile, {.rebuildable = {"Prices.es3"}}) {}
@@ -38,7 +38,7 @@ struct Launch {
     });
   }
 
-  /// 0 for a file that does not exist.
+  // 0 for a file that does not exist.
   std::vector<int> days() {
     std::vector<int> days;
     for (const std::string& name : kFiles) {
@@ -56,7 +56,7 @@ void playDays(const TempDir& dir, int last) {
   for (int day = 1; day <= last; ++day) ASSERT_TRUE(launch.saveDay(day));
 }
 
-/// Runs `play` in a child process that is killed before the given step; whether it got that far.
+// Runs `play` in a child process that is killed before the given step; whether it got that far.
 bool killedAtStep(const TempDir& dir, int step, const std::function<void(Launch&)>& play) {
   const pid_t child = fork();
   if (child == 0) {

@@ -19,7 +19,7 @@ std::int64_t weightOf(const std::vector<D_ClerkIdentity>& identities) {
   return total;
 }
 
-/// Every grade on the way up from `start` has its abilities, and all but `best` a promotion rule.
+// Every grade on the way up from `start` has its abilities, and all but `best` a promotion rule.
 void expectCareer(tClerkGrade start, tClerkGrade best) {
   ASSERT_LE(start, tClerkGrade::normal);
   ASSERT_LE(best, start);

@@ -19,13 +19,13 @@
 
 namespace farshore::shipped {
 
-/// The tables that ship with the game, to be held to the rules that their readers rely on.
+// The tables that ship with the game, to be held to the rules that their readers rely on.
 class ShippedTables : public testing::Test {
  protected:
   tables::TableStore store{platform::assetDirectory() / "tables"};
 };
 
-/// Runs `check` on every row of a table; a failure names the row.
+// Runs `check` on every row of a table; a failure names the row.
 template <typename View, typename Check>
 void eachRow(Check check) {
   for (const View row : View::rows()) {
@@ -34,7 +34,7 @@ void eachRow(Check check) {
   }
 }
 
-/// The keys of a table's rows. Two rows with the same key fail the test.
+// The keys of a table's rows. Two rows with the same key fail the test.
 template <typename View, typename KeyOf>
 auto uniqueKeys(KeyOf keyOf) {
   std::set<std::decay_t<std::invoke_result_t<KeyOf, View>>> keys;
@@ -42,7 +42,7 @@ auto uniqueKeys(KeyOf keyOf) {
   return keys;
 }
 
-/// A table's rows by group, each group in table order.
+// A table's rows by group, each group in table order.
 template <typename View, typename KeyOf>
 auto groupRows(KeyOf keyOf) {
   std::map<std::decay_t<std::invoke_result_t<KeyOf, View>>, std::vector<View>> groups;

@@ -25,7 +25,7 @@ bool hasLetterIn(const std::string& text, char32_t first, char32_t last) {
 bool hasHangul(const std::string& text) { return hasLetterIn(text, U'가', U'힣'); }
 bool hasKana(const std::string& text) { return hasLetterIn(text, U'ぁ', U'ヺ'); }
 
-/// One text in its three languages, which may use no placeholders but `allowed`.
+// One text in its three languages, which may use no placeholders but `allowed`.
 void expectTranslated(const std::string& ko, const std::string& en, const std::string& jp,
                       const std::set<std::string>& allowed = {}) {
   EXPECT_THAT(placeholdersOf(en), IsSubsetOf(allowed));
