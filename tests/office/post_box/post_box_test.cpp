@@ -67,7 +67,7 @@ TEST_F(PostBox, ALetterShowsItsOwnGoodsAndTheNicknameAsTyped) {
   EXPECT_EQ(game->textOf("Letter/To"), "To. {0}@<b>../x");
   EXPECT_THAT(game->textOf("Letter/Message"),
               HasSubstr("Dear {0}@<b>../x, your order, “Grand Opening Pack”"));
-  EXPECT_EQ(game->textOf("Letter/From"), "From. The Farshore Merchants' Guild");
+  EXPECT_EQ(game->textOf("Letter/From"), "From. The Merchants' Guild");
 
   game->back();
   tap("Notice3/Read");
