@@ -22,7 +22,7 @@ TEST_F(BalanceSimulator, ComparesTwoChoicesOnRowsThatItReuses) {
   EXPECT_EQ(last.text_SalesAmountMaxBig->text(), last.text_SalesAmountMiniBig->text());
   EXPECT_GT(number(last.text_CoolMax), number(last.text_CoolMini));
 
-  game->tap("Worst/Grade");
+  game->tap("Best/Grade");
   game->tap("Option9");
   game->tap("Update");
   EXPECT_EQ(game->findAll("Line"), lines);

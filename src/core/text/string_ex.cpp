@@ -153,7 +153,8 @@ void StringEx::ReleaseInstance(Builder builder) {
 
 std::string withLineBreaks(std::string text) {
   for (auto at = text.find("\\n"); at != std::string::npos; at = text.find("\\n", at)) {
-    text.replace(at, 2, "\n");
+    text.erase(at, 1);
+    text[at] = '\n';
   }
   return text;
 }

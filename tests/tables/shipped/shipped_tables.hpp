@@ -29,7 +29,7 @@ class ShippedTables : public testing::Test {
 template <typename View, typename Check>
 void eachRow(Check check) {
   for (const View row : View::rows()) {
-    SCOPED_TRACE(std::string(View::kTableName) + ".tsv, row " + row.f_name());
+    SCOPED_TRACE(testing::Message() << View::kTableName << ".tsv, row " << row.f_name());
     check(row);
   }
 }
