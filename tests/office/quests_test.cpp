@@ -80,6 +80,15 @@ TEST_F(Quests, OnlyAGoalOfTheOpenOrderReachedOutsideTheOfficeRaisesTheBadge) {
   EXPECT_FALSE(badgeShows());
 }
 
+TEST_F(Quests, TheOpenOrderStillRaisesTheBadgeAfterARelaunch) {
+  start();
+  start();
+  report(quest::kStoreOpened, 1);
+  EXPECT_FALSE(game->isShown("Tab3/Badge"));
+  report(quest::kGoodsMoved, 25);
+  EXPECT_TRUE(game->isShown("Tab3/Badge"));
+}
+
 TEST_F(Quests, AClaimIsSavedTogetherWithItsDiamondsAndKeepsTheProgress) {
   start();
   const float paid = wallet().Goods_RedDia + 50;

@@ -1,3 +1,4 @@
+#include "core/data/tuning.hpp"
 #include "office/office_fixture.hpp"
 #include "office/tutorials/tutorial_data_component.hpp"
 #include "office/tutorials/tutorial_manager.hpp"
@@ -50,12 +51,36 @@ TEST_F(Tutorials, TheOpeningOneComesUntilItIsReadAndThenOpensTheFirstQuests) {
   EXPECT_FALSE(game->isShown("QuestAlarm"));
 }
 
+TEST_F(Tutorials, TheDayWaitsForASlowReader) {
+  const auto isDayRunning = [] { return Singletone::Instance().isNotPause; };
+  arrive();
+  game->wait(60);
+  readThrough();
+  game->wait(60);
+  EXPECT_EQ(wallet().MorvastelDate, 0);
+  game->tap("QuestAlarm/Accept");
+  game->wait(1);
+  EXPECT_TRUE(isDayRunning());
+
+  // A tutorial over a panel leaves the day to that panel.
+  game->tap("Stands/human/Display");
+  EXPECT_THAT(readThrough(), testing::Contains("Your storage"));
+  EXPECT_FALSE(isDayRunning());
+
+  goTo(screen::kOffice);
+  goTo(screen::kSales);
+  game->wait(60);
+  EXPECT_EQ(wallet().MorvastelDate, 0);
+  game->tap("Tutorial/Skip");
+  EXPECT_TRUE(isDayRunning());
+}
+
 TEST_F(Tutorials, EachScreenExplainsItselfOnce) {
   UI_FixedManager* hud = nullptr;
   const std::vector<std::pair<std::function<void()>, std::string>> visits{
       {[&] { goTo(screen::kClerks); }, "Recruit clerks"},
       {[&] { goTo(screen::kSales); }, "Keep your eyes open"},
-      {[&] { hud->btnClick_switchStorage(); }, "Mind the dates"},
+      {[&] { hud->btnClick_switchStorage(); }, "Your storage"},
       {[&] { hud->btnClick_active_kingdomInfo(tKingdomTribe::human, 0, false, 0, 0); },
        "Grow the district"}};
   finishOpening();

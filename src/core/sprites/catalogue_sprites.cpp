@@ -11,6 +11,9 @@
 namespace farshore {
 namespace {
 
+// No article has this id: its picture stands for the licence of a player who has none yet.
+constexpr int kNoLicence = 10000;
+
 void addPicture(OrderedMap<int, Sprite>& pictures, std::string_view pathStart, int id) {
   pictures.add(id, findSprite(StringEx::Concat(pathStart, id)));
 }
@@ -19,6 +22,7 @@ void addPicture(OrderedMap<int, Sprite>& pictures, std::string_view pathStart, i
 
 void GR_Item::set_ItemImages() {
   const ItemDataComponent& catalogue = *hub().itemData;
+  addPicture(dic_gr_ItemImage, "Sprite/item/", kNoLicence);
   for (const int id : catalogue.dic_ItemInfoDatas.keys())
     addPicture(dic_gr_ItemImage, "Sprite/item/", id);
   for (const int id : catalogue.dic_FSrelicItem_infoData.keys())

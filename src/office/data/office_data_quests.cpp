@@ -60,7 +60,9 @@ void OfficeDataComponent::Quest_GoalArivalCheck(int QuestID) {
   Class_QuestForm* quest = dic_LongQuest.find(QuestID);
   if (!quest) return;
   quest->isGoalArival = quest->AccumulateQuestIndex >= quest->AccumulateGoalIndex;
-  if (!quest->isGoalArival || quest->QuestActiveOrder != QuestMaxOrder) return;
+  // From a launch until the next claim, the open order is the one above `QuestMaxOrder`.
+  const bool isRecent = quest->isNowQuestActive && quest->QuestActiveOrder >= QuestMaxOrder;
+  if (!quest->isClaimable() || !isRecent) return;
 
   const UI_FixedManager* hud = UI_FixedManager::FindInstance();
   if (hud && !hud->ActiveCheck_MainCategory(screen::kOffice)) {

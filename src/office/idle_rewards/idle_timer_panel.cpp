@@ -48,12 +48,21 @@ Routine autoRewardComponent::runClock() {
   }
 }
 
+std::array<autoRewardComponent::Yield, 6> autoRewardComponent::yields() {
+  return {{{tGoods::dia, &text_DiaMining_PerHour_Index},
+           {tGoods::exp, &text_ExpMining_PerHour_Index},
+           {tGoods::epicCommonConnectionCard, &text_commonCard_PerHour_Index},
+           {tGoods::epicHumanConnectionCard, &text_HumanCard_PerHour_Index},
+           {tGoods::epicElfConnectionCard, &text_ElfCard_PerHour_Index},
+           {tGoods::epicOrcConnectionCard, &text_OrcCard_PerHour_Index}}};
+}
+
 void autoRewardComponent::update_MiningInfo() {
   const OfficeDataComponent& office = *hub().officeData;
-  for (std::size_t i = 0; i < kYields.size(); ++i) {
-    const float yield = office.return_Research_BuffCalcul_tGoods(kYields.at(i));
-    const tCalculTime unit = office.dic_AutoRewardData.at(kYields.at(i)).t_CalculTime;
-    yieldLabels_.at(i)->setText(StringEx::Format("{0} /{1}", yield, retrun_h_m_s(unit)));
+  for (const auto& [goods, label] : yields()) {
+    const float yield = office.return_Research_BuffCalcul_tGoods(goods);
+    const tCalculTime unit = office.dic_AutoRewardData.at(goods).t_CalculTime;
+    (*label)->setText(StringEx::Format("{0} /{1}", yield, retrun_h_m_s(unit)));
   }
 }
 

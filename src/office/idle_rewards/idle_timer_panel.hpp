@@ -2,6 +2,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include "core/prelude.hpp"
 
@@ -23,20 +24,22 @@ class autoRewardComponent : public Component {
   void onShown() override;
 
  private:
-  static constexpr std::array kYields{tGoods::dia,
-                                      tGoods::exp,
-                                      tGoods::epicCommonConnectionCard,
-                                      tGoods::epicHumanConnectionCard,
-                                      tGoods::epicElfConnectionCard,
-                                      tGoods::epicOrcConnectionCard};
+  // A goods, and the label that shows what it yields.
+  using Yield = std::pair<tGoods, Label**>;
 
+  std::array<Yield, 6> yields();
   Routine runClock();
 
   Label* Text_Title_autoReward = nullptr;
   Label* text_AutoRewardTimer_AccumulateIndex = nullptr;
   Label* text_AutoRewardTimer_MaxIndex = nullptr;
   Image* gauge_ = nullptr;
-  std::array<Label*, kYields.size()> yieldLabels_{};
+  Label* text_DiaMining_PerHour_Index = nullptr;
+  Label* text_ExpMining_PerHour_Index = nullptr;
+  Label* text_commonCard_PerHour_Index = nullptr;
+  Label* text_HumanCard_PerHour_Index = nullptr;
+  Label* text_ElfCard_PerHour_Index = nullptr;
+  Label* text_OrcCard_PerHour_Index = nullptr;
   double rewardTime_Max = 0;  // In seconds.
   std::string return_String;
   Routine clock_;

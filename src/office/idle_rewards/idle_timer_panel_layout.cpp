@@ -16,16 +16,17 @@ Element autoRewardComponent::build() {
                              .text = uiText(tUiCategory::ui4_OfficeReport, 101),
                              .icon = icon("gift"),
                              .onClick = btnClick_OpenRewardSlot});
+  const auto yields = self->yields();
   const auto yield = [&](int i) {
-    const std::string goods = keyText(kYields.at(i));
+    const std::string goods = keyText(yields.at(i).first);
     return column({.align = Align::Center}, image(icon(goods + "Small")).size(40),
-                  text(&self->yieldLabels_.at(i), font::kSmall.centered()).named(goods));
+                  text(yields.at(i).second, font::kSmall.centered()).named(goods));
   };
 
   return self.with(
       headedCard(color::kFarshore, officeHeading("clock", &self->Text_Title_autoReward),
                  column({.gap = 10}, row({.gap = 20}, clock.grow(), open.size(200, 76)),
-                        inset(grid(kYields.size(), {.padding = 6}, each(kYields.size(), yield))))));
+                        inset(grid(yields.size(), {.padding = 6}, each(yields.size(), yield))))));
 }
 
 }  // namespace farshore

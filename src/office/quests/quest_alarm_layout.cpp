@@ -1,11 +1,13 @@
 #include "core/shortcuts.hpp"
 #include "core/theme/popup.hpp"
+#include "economy/trading_day/day_hold.hpp"
 #include "office/quests/quest_alarm.hpp"
 
 namespace farshore {
 
 Element QuestAlarmCom::build() {
   Scripted<QuestAlarmCom> self("QuestAlarm");
+  self.carrying<DayHold>();
   QuestDisplay& quest = self->display_;
   const Action close = self.call(&QuestAlarmCom::btn_Click_OffAlarm);
   const auto caption = [](int number) { return uiText(tUiCategory::QuestAlarmPopup, number); };

@@ -1,6 +1,7 @@
 #include "office/quests/quest_list.hpp"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/hub/data_manager.hpp"
 #include "core/shortcuts.hpp"
@@ -19,6 +20,7 @@ void longdayQuest::set_Localize() {
 }
 
 void longdayQuest::set_Initialize() {
+  if (std::exchange(isInitialize, true)) return;
   for (const int id : hub().officeData->dic_LongQuest.keys()) {
     auto& row = mount<prefab_QuestSlot>(*transform_ScrollViewContent, prefab_QuestSlot::build(id));
     dic_LongQuest.add(id, &row);

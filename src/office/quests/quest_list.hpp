@@ -13,20 +13,20 @@ class longdayQuest : public Component {
 
   // Shows the rows of the open, unfinished quests and hides the others.
   void chek_OpenQuest();
+  void set_Localize();
+  void set_Initialize();  // Builds the rows, once.
+  void set_Sorting_ClearQuestFirst();
 
  protected:
   void onCreated() override;
   void onShown() override { chek_OpenQuest(); }
 
  private:
-  void set_Localize();
-  void set_Initialize();
-  void set_Sorting_ClearQuestFirst();
-
   Label* text_title_Research = nullptr;
   Node* transform_ScrollViewContent = nullptr;
   Node* moreToCome_ = nullptr;
   OrderedMap<int, prefab_QuestSlot*> dic_LongQuest;
+  bool isInitialize = false;
 };
 
 // The place of a panel of daily quests. There are none in play.

@@ -30,7 +30,7 @@ void prefab_researchSlot::set_Initialize(tGoods t_goods, int researchID) {
   text_ResearchName->setText(StringEx::Format("{0} Lv.{1}", entry.researchTitle, entry.nowLv));
   text_ResearchContent->setText(StringEx::Format(entry.researchMemo, asShown(t_goods, value)));
   text_Btn_UpgradeIndex->setText(StringEx::Concat("+ ", asShown(t_goods, entry.fLvBuffIndex)));
-  text_Btn_UpgradeCost->setText(StringEx::Concat(entry.upgradeExp));
+  text_Btn_UpgradeCost->setText(StringEx::Format("{0:0.#}", entry.upgradeExp));
 }
 
 void prefab_researchSlot::btnClick_UpgradeSlot() {

@@ -1,5 +1,6 @@
 #include "core/shortcuts.hpp"
 #include "core/theme/popup.hpp"
+#include "economy/trading_day/day_hold.hpp"
 #include "office/tutorials/tutorial_manager.hpp"
 #include "office/tutorials/tutorial_page.hpp"
 #include "office/tutorials/tutorial_popup.hpp"
@@ -62,6 +63,7 @@ Element tutorialSlot::build(const Plan& plan) {
 
 Element tutorialCom::build(tUiCategory screen, const Action& skipAll) {
   Scripted<tutorialCom> self("Tutorial");
+  self.carrying<DayHold>();
   const auto rows = D_tutorialCehck::FindEntities(
       [screen](const D_tutorialCehck& row) { return row.f_tUiCategory() == screen; });
   const auto pageTotal = static_cast<int>(rows.size());

@@ -43,10 +43,7 @@ Element AdPlacard::build(float seconds) {
                   kNightSky);
 }
 
-void AdPlacard::onShown() {
-  ServicePage::onShown();
-  countDown().start(*this);
-}
+void AdPlacard::onShown() { countDown().start(*this); }
 
 // On frame time, since tweens are held with the day and hurried by the world speed-up.
 Routine AdPlacard::countDown() {
