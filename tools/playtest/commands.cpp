@@ -51,6 +51,16 @@ json::array dump() {
   return objects;
 }
 
+void report(const autoplay::Diary& diary, json::object& answer) {
+  const auto days = [](const autoplay::Diary::Firsts& page) {
+    return json::object(page.begin(), page.end());
+  };
+  answer["milestones"] = days(diary.milestones);
+  answer["districts"] = days(diary.districts);
+  answer["firsts"] = days(diary.firsts);
+  answer["longestGap"] = diary.longestGap;
+}
+
 }  // namespace
 
 json::object Commands::run(const std::string& line) {
@@ -96,6 +106,9 @@ void Commands::dispatch(const std::string& command, const std::string& rest, jso
     if (!findings.empty()) throw Failure(fmt::format("{}", fmt::join(findings, "; ")));
   } else if (command == "monkey") {
     monkey_.act(static_cast<int>(expectNumbers(rest, 1)[0]));
+  } else if (command == "autoplay") {
+    player_.play(static_cast<int>(expectNumbers(rest, 1)[0]));
+    report(player_.diary(), answer);
   } else {
     throw Failure("unknown command " + command);
   }

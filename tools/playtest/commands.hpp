@@ -4,6 +4,7 @@
 #include <charconv>
 #include <string>
 
+#include "playtest/autoplay/player.hpp"
 #include "playtest/headless_game.hpp"
 #include "playtest/monkey.hpp"
 
@@ -21,7 +22,8 @@ std::optional<Number> toNumber(std::string_view text) {
 // The script language of playtest: one command a line, each answered with one JSON object.
 class Commands {
  public:
-  Commands(HeadlessGame& game, std::uint64_t seed) : game_(game), monkey_(game, seed) {}
+  Commands(HeadlessGame& game, std::uint64_t seed)
+      : game_(game), monkey_(game, seed), player_(game) {}
 
   // A command that fails is answered; an error that ends the game is thrown.
   boost::json::object run(const std::string& line);
@@ -31,6 +33,7 @@ class Commands {
 
   HeadlessGame& game_;
   Monkey monkey_;
+  autoplay::Player player_;
 };
 
 }  // namespace playtest
