@@ -2,6 +2,7 @@
 #include "economy/data/storage_data.hpp"
 #include "office/office_fixture.hpp"
 #include "office/quests/quest_ids.hpp"
+#include "office/report/licence_shelf.hpp"
 #include "platform/host.hpp"
 #include "platform/storage/save_store.hpp"
 #include "tables/progression/office_tables.hpp"
@@ -142,6 +143,18 @@ TEST_F(OfficeTest, ResearchCostsExperienceAndRaisesStorageAtOnceAndForGood) {
   goTo(screen::kOffice);
   EXPECT_TRUE(game->isShown("Office/Quests"));
   EXPECT_FALSE(game->isShown("Office/Research"));
+}
+
+TEST_F(OfficeTest, AResearchPriceShowsOneDecimalAtMost) {
+  start();
+  office().dic_Class_ResearchEntryData.at(tGoods::storage).upgradeExp = 156.9215F;
+  openOffice("ResearchTab");
+  EXPECT_THAT(game->textOf("Research0/Upgrade"), testing::EndsWith(" 156.9"));
+}
+
+TEST_F(OfficeTest, APlayerWithNoLicenceHasAPictureOfThatAndNotTheMythLicence) {
+  start();
+  EXPECT_TRUE(licencePicture(wallet().tradeLicenseLv - 1));
 }
 
 TEST_F(OfficeTest, TheReportKeepsTheDayOnWhichTheRecordWasLastBeaten) {
