@@ -210,12 +210,13 @@ TEST_F(TradingDayTest, TheWantedPageHoldsTheDayUntilItsBountyIsPaidOnce) {
 
 TEST_F(TradingDayTest, TheReportListsEmptyPostsAndGoodsNearExpiry) {
   finishDay();
-  EXPECT_EQ(game->textOf("DayEnd/Store100"), "Human Store A has room for 1 more");
+  EXPECT_EQ(game->textOf("DayEnd/Store100"), "Human Store A has room for 1 more District 1");
   EXPECT_TRUE(game->isShown("DayEnd/NoEntry"));
   EXPECT_EQ(game->textOf("DayEnd/Change"), "- %");
   nextDay();
 
-  openStoreAndHireMolly(101, 100);
+  hub().update_KingdomData(human, 1);
+  openStoreAndHireMolly(111, 100);
   const int expiring = stock(kPotion, 900);
   entry(expiring).expirationDate = 1;
   entry(kPotionEntry).expirationDate = 5;
@@ -223,9 +224,9 @@ TEST_F(TradingDayTest, TheReportListsEmptyPostsAndGoodsNearExpiry) {
   display(human, expiring);
   finishDay();
   EXPECT_FALSE(game->isShown("DayEnd/Store100"));
-  EXPECT_EQ(game->textOf("DayEnd/Store101"), "Human Store B has room for 2 more");
+  EXPECT_EQ(game->textOf("DayEnd/Store111"), "Human Store B has room for 2 more District 2");
   EXPECT_FALSE(game->isShown("DayEnd/NoEntry") || game->isShown("DayEnd/Entry0"));
-  EXPECT_EQ(game->textOf("DayEnd/Entry1"), "Straw Hat 3 day");
+  EXPECT_EQ(game->textOf("DayEnd/Entry1"), "Straw Hat 3 days");
   EXPECT_EQ(game->textOf(fmt::format("DayEnd/Entry{}", expiring)), "Red Potion Expired");
   EXPECT_FALSE(kingdom(human).b_isDisplaying);
 }
@@ -323,6 +324,15 @@ TEST_F(StandsTest, TheChoiceTakesTheLastEntryPickedAndCanBeCancelled) {
   EXPECT_TRUE(game->isShown("Stands/human/Town"));
   game->tap("Stands/human/Stop");
   EXPECT_FALSE(kingdom(human).b_isDisplaying);
+}
+
+TEST_F(StandsTest, GoodsPickedOverTheTownPanelLeadBackToTheStands) {
+  game->tap("Stands/human/Town");
+  game->skipIntroductions();
+  chooseStandFor(kHatEntry);
+  game->tap("Stands/human/Display");
+  EXPECT_TRUE(kingdom(human).displays(kHatEntry));
+  EXPECT_TRUE(isRunning());
 }
 
 TEST_F(StandsTest, GoodsThatExpireDuringTheChoiceStayOffTheStand) {

@@ -72,6 +72,7 @@ TEST_F(WholesaleTest, MythLicenceOutlastsARelaunchAndIsSoldOnce) {
   buyLicence(11000);
   EXPECT_FALSE(shown("Item11000"));
   EXPECT_EQ(game->findAll("Item11100").size(), 1);
+  EXPECT_EQ(text("Level11/Cost"), text("Item11100/Cost"));
 
   start();
   goTo(screen::kWholesale);
@@ -117,6 +118,18 @@ TEST_F(WholesaleTest, MarginsCatchUpWhenTheScreenIsShownAgain) {
   EXPECT_EQ(text("Trend/elf/Margin"), "(-5%)");
   EXPECT_EQ(text("Trend/orc/Price"), "-");
   EXPECT_FALSE(shown("Trend/orc/Margin"));
+}
+
+TEST_F(WholesaleTest, ANewKingdomsMarginsShowWithoutWaitingForPricesToMove) {
+  startAtLevel(2);
+  openStorage();
+  goTo(screen::kSales);
+  hub().update_KingdomData(tKingdomTribe::elf, 0);
+
+  goTo(screen::kWholesale);
+  EXPECT_THAT(text("Item10101/Margins/elf"), testing::EndsWith("%"));
+  openStorage();
+  EXPECT_THAT(text("Entry0/Margins/elf"), testing::EndsWith("%"));
 }
 
 class OrderTest : public WholesaleTest {

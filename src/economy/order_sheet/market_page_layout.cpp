@@ -16,10 +16,10 @@ Element shopFront(tKingdomTribe market) {
 }
 
 Element tick() {
-  return stack({.padding = 11}, image(glyph("check")).colored(color::kInk))
+  return stack({.padding = 9}, image(glyph("check")).colored(color::kInk))
       .backed(chrome("dot"), color::kGold)
-      .size(52)
-      .floating(Align::End, Align::Start, {4, -8});
+      .size(44)
+      .floating(Align::End, Align::Start, {4, -12});
 }
 
 }  // namespace

@@ -3,7 +3,7 @@
 #include "core/data/read_only_data.hpp"
 #include "core/hub/data_manager.hpp"
 #include "core/hud/hud_manager.hpp"
-#include "core/text/string_ex.hpp"
+#include "core/text/numbered_words.hpp"
 #include "core/text/unit_letters.hpp"
 #include "economy/data/item_data.hpp"
 #include "economy/goods_widgets.hpp"
@@ -13,7 +13,6 @@
 namespace farshore {
 namespace {
 
-constexpr int kTextAfterDays = 2;
 constexpr const char* kNothing = "-";
 
 std::string textOrDash(tUiCategory category, auto member) {
@@ -77,10 +76,8 @@ void ItemTrendComponent::set_ItemKindomCost(int itemID) {
 
 void ItemTrendComponent::common_Set(int itemID) {
   const class_ItemInfoDataForm& item = hub().itemData->item(itemID);
-  text_ExpirationDateValue->setText(
-      item.i_ExpirationDate == 0 ? kNothing
-                                 : StringEx::Format("{0}{1}", item.i_ExpirationDate,
-                                                    uiText(tUiCategory::date, kTextAfterDays)));
+  text_ExpirationDateValue->setText(item.i_ExpirationDate == 0 ? kNothing
+                                                               : daysText(item.i_ExpirationDate));
   text_MajorUserClassValue->setText(
       uiText(tUiCategory::itemMajorClass, static_cast<int>(item.t_MajorClass)));
   text_MajorMaterialValue->setText(textOrDash(tUiCategory::itemMaterial, item.t_MainMaterial));

@@ -4,9 +4,11 @@
 #include "core/hud/hud_manager.hpp"
 #include "core/shortcuts.hpp"
 #include "core/sprites/sprite_registry.hpp"
+#include "core/text/numbered_words.hpp"
 #include "core/text/string_ex.hpp"
 #include "core/text/unit_letters.hpp"
 #include "core/theme/widgets.hpp"
+#include "core/view/unfold.hpp"
 #include "economy/data/item_data.hpp"
 #include "economy/data/storage_data.hpp"
 #include "economy/market_margin.hpp"
@@ -29,8 +31,6 @@ constexpr int kStopSelling = 4;
 constexpr int kDisplayGoods = 5;
 constexpr int kSwapGoods = 6;
 constexpr int kKeepsFor = 5;  // ui3_StorageItemSlot
-constexpr int kOneDay = 1;    // date
-constexpr int kDays = 2;
 
 constexpr float kTitleUnfoldSeconds = 0.4F;
 
@@ -156,9 +156,7 @@ void DisplayItemSlot::update_displayItemAmount() {
 }
 
 void DisplayItemSlot::update_ExpirationDate() {
-  const int days = entry().expirationDate;
-  Text_ExpirationDateValue->setText(
-      StringEx::Format("{0}{1}", days, uiText(tUiCategory::date, days == 1 ? kOneDay : kDays)));
+  Text_ExpirationDateValue->setText(daysText(entry().expirationDate));
 }
 
 void DisplayItemSlot::set_ItemStopDisplaying() {
@@ -239,11 +237,7 @@ void DisplayItemSlot::btnClick_ChangeDistrict(int btnSide) {
   const int district = KingdomManager::Instance().swtich_District(t_SlotKingdomTribe, btnSide);
   if (district == KingdomManager::kNoDistrict || district == kingdomDistrictNum) return;
   set_ChangeDistrict(district);
-  killTweens(*go_tribeDistrict_textBox);
-  go_tribeDistrict_textBox->scale = {1, 0};
-  atUiSpeed(tweenScale(*go_tribeDistrict_textBox, 1, kTitleUnfoldSeconds))
-      .ease(Ease::OutBack)
-      .ignoringPauseAll();
+  unfold(*go_tribeDistrict_textBox, kTitleUnfoldSeconds);
 }
 
 void DisplayItemSlot::btnClick_LockArlert() { active_VisaBuy(); }

@@ -102,6 +102,7 @@ void UI_StorageManager::check_RelicUpdate() {
       assignSlot(newSlot(kView), storageID, kView);
     }
   }
+  check_Isdisplaying();
 }
 
 void UI_StorageManager::check_removeItem() { destroySlots(List_RemoveItemID); }

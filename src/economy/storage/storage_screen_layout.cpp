@@ -29,8 +29,7 @@ Element UI_StorageManager::build() {
           .named("Goods")
           .bind(&self.GO_ItemScrollView);
   Element relics =
-      scrollView(column({.gap = kRowGap},
-                        column({.gap = kRowGap}).bind(&self.GO_RelicScrollView_Content),
+      scrollView(column({}, column({.gap = kRowGap}).bind(&self.GO_RelicScrollView_Content),
                         fsRelicStorageCom::build().bind(&self.Com_FsRelic)))
           .named("Relics")
           .hidden()

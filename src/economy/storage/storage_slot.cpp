@@ -4,6 +4,7 @@
 #include "core/hud/hud_manager.hpp"
 #include "core/shortcuts.hpp"
 #include "core/sprites/sprite_registry.hpp"
+#include "core/text/numbered_words.hpp"
 #include "core/text/string_ex.hpp"
 #include "core/text/unit_letters.hpp"
 #include "core/view/grey_switch.hpp"
@@ -23,7 +24,6 @@ enum Text {
   kKeepsFor = 5,
   kOnSale = 6
 };
-constexpr int kTextAfterOneDay = 1;
 constexpr int kTextAfterDaysLeft = 9;
 
 const auto& entries() { return hub().storageData->dic_StorageItemDatas; }
@@ -83,9 +83,7 @@ void StorageItemSlot::showFigures(const class_StorageItemForm& entry) {
   Text_ItemBuyCost->setText(
       utilClass_GoodsUnitCalculator::calculator_bigintToString_NoPoint_forAbelowDot(buyCost));
   update_Amount();
-  const int days = entry.expirationDate;
-  Text_ExpirationDateValue->setText(StringEx::Format(
-      "{0}{1}", days, days == 1 ? uiText(tUiCategory::date, kTextAfterOneDay) : date));
+  Text_ExpirationDateValue->setText(daysText(entry.expirationDate, date));
 }
 
 void StorageItemSlot::update_Amount() {

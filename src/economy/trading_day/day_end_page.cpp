@@ -5,6 +5,7 @@
 #include "core/hub/data_manager.hpp"
 #include "core/text/string_ex.hpp"
 #include "core/theme/palette.hpp"
+#include "core/view/unfold.hpp"
 #include "economy/data/storage_data.hpp"
 #include "economy/trading_day/day_end_texts.hpp"
 #include "economy/trading_day/sales_manager.hpp"
@@ -18,15 +19,6 @@ constexpr float kUnfoldSeconds = 0.3F;
 
 bool waitsForPlayer() {
   return playerPrefsManager::Instance().get_PlayerPrefs_Bool(tPlayerPrefs::b_SeeDayEndPage);
-}
-
-void unfold(Node& line, float delay) {
-  killTweens(line);
-  line.scale = {1, 0};
-  atUiSpeed(tweenScale(line, 1, kUnfoldSeconds))
-      .delay(delay)
-      .ease(Ease::OutBack)
-      .ignoringPauseAll();
 }
 
 int emptySlots(class_StoreDataForm& store) {
@@ -67,8 +59,8 @@ void EndDayPageCompoent::set_Endday(const class_StoryEventResult& /*storyEnent*/
   set_NeedClerk();
   check_ExpirationDate_Item();
   showStatus(uiText(isDayEndSaveDone ? DayEndText::Saved : DayEndText::Saving));
-  unfold(text_EndSale->node(), 0);
-  unfold(text_Saving->node(), kUnfoldSeconds);
+  unfold(text_EndSale->node(), kUnfoldSeconds);
+  unfold(text_Saving->node(), kUnfoldSeconds).delay(kUnfoldSeconds);
 }
 
 void EndDayPageCompoent::set_NeedClerk() {
@@ -78,6 +70,7 @@ void EndDayPageCompoent::set_NeedClerk() {
       prefab_NeedClerkStore& row = list_pf_needClerkStore.take();
       row.node().setName(fmt::format("Store{}", id));
       row.set_Context(static_cast<int>(store.t_KingdomTribe), check_ABC(id), count);
+      row.showDistrict(store.districtNum);
     }
   }
   fullyStaffed_->setShown(list_pf_needClerkStore.size() == 0);

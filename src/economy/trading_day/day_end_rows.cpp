@@ -2,6 +2,7 @@
 
 #include "core/hub/data_manager.hpp"
 #include "core/sprites/sprite_registry.hpp"
+#include "core/text/numbered_words.hpp"
 #include "core/text/string_ex.hpp"
 #include "core/theme/widgets.hpp"
 #include "economy/data/item_data.hpp"
@@ -21,7 +22,8 @@ Element prefab_NeedClerkStore::build() {
   Scripted<prefab_NeedClerkStore> self("Store");
   return self.height(kRowHeight)
       .with(row({.gap = 10}, picture(&self->badge_, 36),
-                text(&self->text_Context, kRowText).named("Text").grow()));
+                text(&self->text_Context, kRowText).named("Text").grow(),
+                text(&self->district_, font::kSmall.colored(color::kGold)).named("District")));
 }
 
 void prefab_NeedClerkStore::set_Context(int kingdom, const std::string& store, int count) {
@@ -30,6 +32,10 @@ void prefab_NeedClerkStore::set_Context(int kingdom, const std::string& store, i
   text_Context->setText(StringEx::Format(uiText(DayEndText::StoreLacksClerks),
                                          uiText(tUiCategory::tTribeKingdom, kingdom), store,
                                          count));
+}
+
+void prefab_NeedClerkStore::showDistrict(int districtNum) {
+  district_->setText(districtText(districtNum));
 }
 
 Element ExpirationDateSlot::build() {
@@ -52,9 +58,7 @@ void ExpirationDateSlot::set_Slot(int storageID) {
   const bool expired = entry.expirationDate == 0;
   picture_->setSprite(sprites().gr_Item->dic_gr_ItemImage.at(entry.i_ItemID));
   ItemName->setText(hub().itemData->item(entry.i_ItemID).s_Name);
-  ExpiraionDate->setText(
-      expired ? uiText(DayEndText::Expired)
-              : StringEx::Format(uiText(DayEndText::DaysLeft), entry.expirationDate));
+  ExpiraionDate->setText(expired ? uiText(DayEndText::Expired) : daysText(entry.expirationDate));
   ExpiraionDate->setColor(expired ? kExpiredRed : Color::white());
 }
 

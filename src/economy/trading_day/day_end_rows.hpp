@@ -12,10 +12,13 @@ class prefab_NeedClerkStore : public Component {
   static Element build();
 
   void set_Context(int kingdom, const std::string& store, int count);
+  // Every district has a store of each letter.
+  void showDistrict(int districtNum);
 
  private:
   Image* badge_ = nullptr;
   Label* text_Context = nullptr;
+  Label* district_ = nullptr;
 };
 
 // A row of the day-end page: a storage entry that has expired or soon will.

@@ -24,7 +24,6 @@ enum class DayEndText {
   News = 13,
   StoreLacksClerks = 14,
   SaveFailed = 100,
-  DaysLeft = 101,
   FullyStaffed = 102,
 };
 

@@ -19,7 +19,11 @@ void UI_SalesCategoryManager::set_DisplayStand_forItemDIsplay(int storageSlotID)
     Component_DisplayStand->set_DisplayStand_forItemDIsplay(t_NowShoppingKingdomTribe,
                                                             storageSlotID);
   }
-  UI_FixedManager::Instance().switch_Storage();
+  auto& hud = UI_FixedManager::Instance();
+  hud.switch_Storage();
+  // Storage may have been opened over the town panel, which would hide the stands and the running
+  // day.
+  hud.off_KingdomInfo();
   offStorage_inSales();
 }
 

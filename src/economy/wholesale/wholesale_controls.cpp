@@ -18,15 +18,18 @@ void UiElemnet_WholeSaleStore::onCreated() {
   btn_Text_ProduntScrollPage->setText(caption(kGoodsTab));
   btn_Text_FSrelicScrollPage->setText(caption(kRelicsTab));
   btn_Text_MythRelicScrollPage->setText(caption(kMythRelicsTab));
+  showSortOrder(false);
 }
 
 void UiElemnet_WholeSaleStore::btnClick_sortingDownSide() {
   com_WholeSaleStoreManager->sorting_downSide();
+  showSortOrder(false);
   playEffect(tSoundEffect::btnUiSelect);
 }
 
 void UiElemnet_WholeSaleStore::btnClick_sortingUpside() {
   com_WholeSaleStoreManager->sorting_upside();
+  showSortOrder(true);
   playEffect(tSoundEffect::btnUiSelect);
 }
 
@@ -43,6 +46,12 @@ void UiElemnet_WholeSaleStore::selectTab(int btnNum) {
   for (int index = 0; index < std::ssize(btn_SCrollCategory); ++index) {
     setSelected(btn_SCrollCategory[index]->node(), index == btnNum);
   }
+}
+
+void UiElemnet_WholeSaleStore::showSortOrder(bool reversed) {
+  const auto [down, up] = buttons_productCategory;
+  setTone(*down, reversed ? Tone::Plain : Tone::Gold);
+  setTone(*up, reversed ? Tone::Gold : Tone::Plain);
 }
 
 void UiElemnet_WholeSaleStore::switchBtn_productCategory_ForSorting(int categoryNum) {

@@ -9,7 +9,7 @@ namespace farshore {
 // The wholesale screen's tabs, and the two buttons that sort its list of goods.
 class UiElemnet_WholeSaleStore : public Component {
  public:
-  std::array<Node*, 2> buttons_productCategory{};
+  std::array<Node*, 2> buttons_productCategory{};  // Down, then up.
   std::array<Image*, UI_WholeSaleStoreManager::kPageCount> btn_SCrollCategory{};
   Label* CategoryName = nullptr;
   Label* btn_Text_ProduntScrollPage = nullptr;
@@ -26,6 +26,7 @@ class UiElemnet_WholeSaleStore : public Component {
 
  private:
   void selectTab(int btnNum);
+  void showSortOrder(bool reversed);
   void switchBtn_productCategory_ForSorting(int categoryNum);
 
   UI_WholeSaleStoreManager* com_WholeSaleStoreManager = nullptr;

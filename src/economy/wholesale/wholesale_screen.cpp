@@ -29,16 +29,13 @@ void UI_WholeSaleStoreManager::set_WholeSaleStore() {
   Node* group = nullptr;
   int nextLevel = 1;
   for (const auto& [itemID, item] : catalogue()) {
-    if (item.t_PanelType == tItemPanelType::MythRelicLicense) continue;
     if (item.i_LicenseLevel == nextLevel)
       group = &openLevel(nextLevel++, item.bigI_miniunMaginotCost);
 
-    const bool isLicenceToCome =
-        item.t_PanelType == tItemPanelType::license && item.i_LicenseLevel >= playerLevel();
+    const bool isLicenceToCome = item.isLicence() && item.i_LicenseLevel >= playerLevel();
     if (group && (item.t_PanelType == tItemPanelType::item || isLicenceToCome))
       addRow(itemID, *group);
   }
-  listMythLicence(playerLevel());
   switch_LvGroupBoundary(playerLevel());
 }
 
@@ -56,16 +53,6 @@ void UI_WholeSaleStoreManager::addRow(int itemID, Node& group) {
   auto& row = mount<WholeSaleStoreItemSlot>(group, prefab_WssItemSlot());
   dic_WssItemSlot.add(itemID, &row);
   row.set_WholeSaleStoreItemSlot(itemID);
-}
-
-// It has a row only once the player has reached its level, in this run or an earlier one.
-void UI_WholeSaleStoreManager::listMythLicence(int myLicenseLv) {
-  for (const auto& [itemID, item] : catalogue()) {
-    if (item.t_PanelType == tItemPanelType::MythRelicLicense &&
-        item.i_LicenseLevel == myLicenseLv) {
-      addRow(itemID, *List_Go_itemSlotGroupPannel.at(myLicenseLv - 1));
-    }
-  }
 }
 
 void UI_WholeSaleStoreManager::switch_LvGroupBoundary(int myLicenseLv) {
@@ -88,25 +75,30 @@ void UI_WholeSaleStoreManager::edit_WholeSaleStoreSlot_LicenseLvUP() {
       row->set_ActiveSlot();
     }
   }
-  listMythLicence(level);
 }
 
 void UI_WholeSaleStoreManager::make_replaceMentItem(int originID, int replaceID) {
   dic_WssItemSlot.at(originID)->hide();
-  const class_ItemInfoDataForm& replacement = catalogue().at(replaceID);
-  const bool listedByLevelUp = replacement.t_PanelType == tItemPanelType::MythRelicLicense;
-  if (listedByLevelUp) return;
-  addRow(replaceID, *List_Go_itemSlotGroupPannel.at(replacement.i_LicenseLevel - 1));
+  if (dic_WssItemSlot.contains(replaceID)) return;  // A licence to come has its row already.
+  addRow(replaceID, *List_Go_itemSlotGroupPannel.at(catalogue().at(replaceID).i_LicenseLevel - 1));
 }
 
 void UI_WholeSaleStoreManager::sorting_downSide() {
   if (std::exchange(nowSortingUpsideOrDownSide, t_sorting::downside) == t_sorting::downside) return;
   for (Node* object : List_WssObjectsForSorting) object->bringToFront();
+  pointHeadersAtTheirRows();
 }
 
 void UI_WholeSaleStoreManager::sorting_upside() {
   if (std::exchange(nowSortingUpsideOrDownSide, t_sorting::upside) == t_sorting::upside) return;
   for (Node* object : List_WssObjectsForSorting) object->setSiblingIndex(0);
+  pointHeadersAtTheirRows();
+}
+
+void UI_WholeSaleStoreManager::pointHeadersAtTheirRows() {
+  for (Node* header : List_Go_LvBoundary) {
+    header->get<UiElement_LvBoundary>().pointUp(nowSortingUpsideOrDownSide == t_sorting::upside);
+  }
 }
 
 void UI_WholeSaleStoreManager::_SwitchMiniCategory(int btnNum) {

@@ -35,7 +35,7 @@ class UI_WholeSaleStoreManager : public ObjectSingleton<UI_WholeSaleStoreManager
   void switch_LvGroupBoundary(int myLicenseLv);
   Node& openLevel(int level, const BigInt& cost);
   void addRow(int itemID, Node& group);
-  void listMythLicence(int myLicenseLv);
+  void pointHeadersAtTheirRows();
   void settlePrices();
 
   UiElemnet_WholeSaleStore* component_uiElement = nullptr;

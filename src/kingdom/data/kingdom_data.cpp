@@ -4,6 +4,8 @@
 
 #include "core/data/wallet.hpp"
 #include "core/hub/data_manager.hpp"
+#include "core/hud/hud_manager.hpp"
+#include "core/hud/refresh_book.hpp"
 #include "core/shortcuts.hpp"
 #include "economy/data/storage_data.hpp"
 #include "economy/trading_day/sales_manager.hpp"
@@ -96,6 +98,9 @@ void KingdomDataComponent::update_KingdomData(tKingdomTribe tribe, int districtN
   if (!kingdom(tribe).isOpen()) {
     kingdom(tribe).t_ActiveCheck = tActiveCheck::unlock;
     UI_SalesCategoryManager::Instance().update_Active_DisplayStand(tribe);
+    // Its market opens with it, and the lists of goods show a dash there until they are redrawn.
+    UI_FixedManager::Instance().update_storageCost();
+    ActiveFalseCategory_UpdateManager::Instance().Update_WholeSaleStore_Price();
   }
   district(tribe, districtNum).isDistrictOpen = true;
   KingdomManager::Instance().update_unlock_Kingdom(tribe, districtNum);
