@@ -239,7 +239,7 @@ TEST_F(TradingDayTest, AutoStartCountsDownAfreshEveryDay) {
 
   finishDay();
   game->wait(2.5F);
-  EXPECT_EQ(game->textOf("DayEnd/Status"), "Next day in 2…");
+  EXPECT_EQ(game->textOf("DayEnd/Status"), "Next day in 2...");
   game->tap("DayEnd/NextDay");
 
   finishDay();
