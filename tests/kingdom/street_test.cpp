@@ -106,6 +106,7 @@ TEST_F(Scenery, StoresTakePlotsAsTheyOpenAndByIdAfterARelaunch) {
   EXPECT_FALSE(game->isShown("human/Plot2/Clerk"));
   stores.set_openNewStore(kFirstStore + 1);
   EXPECT_TRUE(game->isShown("human/Plot3/StoreLevel1"));
+  EXPECT_FALSE(game->isShown("human/VacantLot"));
 
   sales().set_stopDisplaying(kFirstEntry);
   EXPECT_FALSE(game->isShown("human/Plots/Good"));
@@ -117,6 +118,7 @@ TEST_F(Scenery, StoresTakePlotsAsTheyOpenAndByIdAfterARelaunch) {
 
 TEST_F(Scenery, PlotsTakeNoTapInAClosedKingdomOrDuringThePause) {
   start();
+  EXPECT_FALSE(game->isShown("elf/VacantLot"));
   game->tap("elf/Plot1");
   EXPECT_TRUE(isRunning());
   sales().set_Pause();

@@ -63,12 +63,13 @@ Element prefab_dialogueBalloon::build() {
 
 Element prefab_makeGoods::build(Vec2 offset) {
   Scripted<prefab_makeGoods> self("GoodsBalloon");
+  self->offset_ = offset;
   return hang(self,
               row({.gap = 3, .padding = {2, 0, 8, 0}}, image().size(24).bind(&self->Image_Goods),
                   label(kEarned).named("Value").bind(&self->Text_GoodsValue))
                   .height(26)
                   .backed(loadSprite("Sprite/Street/shade").sliced({13, 12})),
-              offset);
+              {});
 }
 
 Element interactionControler::build() {

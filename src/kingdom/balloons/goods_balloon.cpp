@@ -22,6 +22,7 @@ void prefab_makeGoods::setGoodsBalloon(Vec2 v2_startPosition, tGoods t_Goods,
   // A quick store sells again before the last balloon has faded.
   onShown();
   moveToScreenPoint(node(), v2_startPosition);
+  node().position = node().position + offset_;
   Image_Goods->setSprite(sprites().gr_icons->dic_miniGoods.at(t_Goods));
   Text_GoodsValue->setText(String_GoodsValue);
   if (t_Goods == tGoods::coin) playEffect(tSoundEffect::coinUpdate);

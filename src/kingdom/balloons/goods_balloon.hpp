@@ -28,6 +28,7 @@ class prefab_makeGoods : public Component {
 
   void rise();
 
+  Vec2 offset_;
   Image* Image_Goods = nullptr;
   Label* Text_GoodsValue = nullptr;
 };

@@ -2,10 +2,10 @@
 
 #include "core/hub/data_manager.hpp"
 #include "core/shortcuts.hpp"
-#include "core/text/string_ex.hpp"
 #include "kingdom/balloons/goods_balloon.hpp"
 #include "kingdom/balloons/persuasion_bar.hpp"
 #include "kingdom/balloons/speech_balloon.hpp"
+#include "kingdom/data/stat_text.hpp"
 #include "kingdom/data/store_data.hpp"
 #include "platform/render/camera.hpp"
 #include "platform/ui/canvas.hpp"
@@ -95,8 +95,7 @@ void interactionControler::Set_MakeGoodsBalloon(
   shown(list_GoodsBalloon_Money, lineNum)
       .setGoodsBalloon(start, tGoods::coin, retrun_BuyItemResult.s_moneyValue, 0);
   shown(list_GoodsBalloon_Dia, lineNum)
-      .setGoodsBalloon(start, tGoods::dia, StringEx::Concat(retrun_BuyItemResult.f_diaValue),
-                       kTipDelay);
+      .setGoodsBalloon(start, tGoods::dia, statText(retrun_BuyItemResult.f_diaValue), kTipDelay);
 }
 
 void interactionControler::off_GoodsBalloon_DistrictChange() {

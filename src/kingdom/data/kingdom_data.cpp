@@ -88,7 +88,7 @@ void KingdomDataComponent::set_PropLvUp_orOpen(tKingdomTribe tribe, int district
   ++district(tribe, districtNum).dic_PropLv.at(prop);
   set_PropLikeAbility_Total(tribe);
   hub().storeDataComponent->update_Store_byKindomPropUpgrade(tribe, districtNum);
-  KingdomInfoManager::Instance().update_kingdomFacilitiesProp(tribe, districtNum);
+  townPanel().update_kingdomFacilitiesProp(tribe, districtNum);
   KingdomManager::Instance().update_KingdomBG(tribe, districtNum, prop, presentLv);
   playEffect(tSoundEffect::promotion);
   hub().officeData->Quest_Update_AccumulateQuestIndex(quest::kFacilityLevel, presentLv + 1);

@@ -78,6 +78,12 @@ void KingdomDataComponent::checkSaved(tKingdomTribe tribe, const es_KingdomSaveF
   require(realm != nullptr, "is unknown");
   require(saved.list_District.size() <= realm->list_KingdomDistrict.size(),
           "has too many districts");
+  const auto& districts = saved.list_District;
+  require(std::ranges::is_partitioned(districts, &es_DistrictForm::isDistrictOpen),
+          "has an open district behind a closed one");
+  require(districts.empty() ||
+              districts.front().isDistrictOpen == (saved.t_ActiveCheck == tActiveCheck::unlock),
+          "and its first district are not both open or both closed");
   for (const es_DistrictForm& savedDistrict : saved.list_District) {
     for (const auto& [prop, level] : savedDistrict.dic_PropLv) {
       require(realm->list_KingdomDistrict.front().dic_PropLv.contains(prop),

@@ -69,7 +69,7 @@ void StoreDataComponent::recompute(const class_StoreDataForm& store) {
 
 void StoreDataComponent::recomputeAndShow(const class_StoreDataForm& store) {
   recompute(store);
-  KingdomInfoManager::Instance().set_updateStoreInfo();
+  townPanel().set_updateStoreInfo();
 }
 
 void StoreDataComponent::set_StoreSpeed(class_StoreDataForm& store,
@@ -170,7 +170,7 @@ void StoreDataComponent::set_UpgradeStoreLv(int presentLv, int storeID, tKingdom
 void StoreDataComponent::set_openNewStore(int storeID) {
   class_StoreDataForm& store = dic_myStoreData.at(storeID);
   store.t_ActiveCheck = tActiveCheck::unlock;
-  KingdomInfoManager::Instance().update_kingdomInfo();
+  townPanel().update_kingdomInfo();
   KingdomManager::Instance().update_unlock_store(store.t_KingdomTribe, store.districtNum, storeID);
   hub().officeData->Quest_Update_AccumulateQuestIndex(quest::kStoreOpened, 1);
 }

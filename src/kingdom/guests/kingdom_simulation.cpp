@@ -105,7 +105,11 @@ void kingdomComponent::addLine(int district, int storeID) {
 void kingdomComponent::set_OpenNewDistrict() {
   isKingdomOpen = true;
   dimWhileClosed();
-  if (openDistrictCount == 0) update_KingdomBG(nowViewDistrictNum);
+  if (openDistrictCount == 0) {
+    update_KingdomBG(nowViewDistrictNum);
+    com_storeControler->Initilaize_Store(t_KingdomTribe,
+                                         list_District_OpenStoreID.at(nowViewDistrictNum));
+  }
   ++openDistrictCount;
   com_LostArticle->add_NewDistrict();
 }

@@ -27,6 +27,7 @@ class kingdomComponent : public Component {
                          int districtMaxCount);
   void set_OpenNewDistrict();
   void set_openNewStore(int districtNum, int storeID);
+  bool isOpen() const { return isKingdomOpen; }
   int return_OpenDistrictCount() const { return openDistrictCount; }
   // A random point of an edge, in the world.
   Vec2 return_BirthDeathPosition(int colliderNum) const;

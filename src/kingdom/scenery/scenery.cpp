@@ -23,10 +23,17 @@ void kingdomBGControler::initialize_kingdomBG(tKingdomTribe t_Kingdomtribe, int 
 }
 
 void kingdomBGControler::update_KingdomBG(int districtNum) {
-  for (const auto& [facility, level] :
-       hub().kingdomData->district(t_kingdomTribe, districtNum).dic_PropLv) {
-    drawFacility(districtNum, facility, level);
-  }
+  const auto& levels = hub().kingdomData->district(t_kingdomTribe, districtNum).dic_PropLv;
+  const auto redraw = [&](tKingdomProp facility, int& drawnLevel) {
+    drawnLevel = levels.at(facility);
+    drawFacility(districtNum, facility, drawnLevel);
+  };
+  redraw(tKingdomProp::landscape, landScapeLv);
+  redraw(tKingdomProp::fence, fenceLv);
+  redraw(tKingdomProp::kindSign, signLv);
+  redraw(tKingdomProp::floor, floorLv);
+  redraw(tKingdomProp::lamp, rampsLv);
+  redraw(tKingdomProp::landMark, landMarkLv);
 }
 
 void kingdomBGControler::LvUp_KingdomProp(int districtNum, tKingdomProp t_KingdomProp, int nowLv) {

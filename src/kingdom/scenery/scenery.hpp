@@ -33,6 +33,14 @@ class kingdomBGControler : public Component {
   std::vector<SpriteRenderer*> sprite_Ramps;
   SpriteRenderer* sprite_LandMark = nullptr;
 
+  // As of the last full redraw.
+  int landScapeLv = 0;
+  int fenceLv = 0;
+  int signLv = 0;
+  int floorLv = 0;
+  int rampsLv = 0;
+  int landMarkLv = 0;
+
   tKingdomTribe t_kingdomTribe = tKingdomTribe::commun;
   const OrderedMap<tKingdomProp, std::vector<Sprite>>* dic_sprite_Prop = nullptr;
 };

@@ -8,21 +8,24 @@
 namespace farshore {
 namespace {
 
-constexpr Vec2 kMiddleOfBase{0.5F, 165.F / 175};
+using namespace store_shape;  // NOLINT(google-build-using-namespace)
 
-constexpr float kClerkY = street::offset(0, -30).y;
+constexpr Vec2 kMiddleOfBase{kBase.x / kSize.x, kBase.y / kSize.y};
+
+constexpr float kClerkY = street::offset(0, clerkSpot(0).y).y;
 constexpr float kBowDepth = 0.02F;
 constexpr Vec2 kBowScale{1.05F, 0.92F};
 constexpr float kBowSeconds = 1;
 
 Element clerk(int slot) {
-  const Vec2 place{street::offset(slot == 0 ? -22 : 22, 0).x, kClerkY};
-  return street::picture("Clerk", {place, street::kBottomCentre, Vec2{42, 42}}).hidden();
+  const Vec2 place{street::offset(clerkSpot(slot).x, 0).x, kClerkY};
+  return street::picture("Clerk", {place, street::kBottomCentre, Vec2{kClerkSize, kClerkSize}})
+      .hidden();
 }
 
 Element good(int place) {
-  const Vec2 centre = street::offset(-45 + 18 * static_cast<float>(place), -16);
-  return street::picture("Good", {.position = centre, .size = Vec2{19, 19}}).hidden();
+  const Vec2 centre = street::offset(goodCentre(place).x, goodCentre(place).y);
+  return street::picture("Good", {.position = centre, .size = Vec2{kGoodSize, kGoodSize}}).hidden();
 }
 
 void repeatForever(const Tween& tween) {

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "core/prelude.hpp"
+#include "kingdom/scenery/store_shape.hpp"
 
 namespace platform {
 class SpriteRenderer;
@@ -16,7 +17,7 @@ class prefab_Store : public Component {
   static Element build(tKingdomTribe tribe, int level);
 
   std::array<SpriteRenderer*, 2> array_ClerkSprite{};
-  std::array<SpriteRenderer*, 6> array_ItemSprite{};
+  std::array<SpriteRenderer*, store_shape::kGoodCount> array_ItemSprite{};
 
  protected:
   void onShown() override;

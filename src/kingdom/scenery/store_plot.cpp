@@ -20,8 +20,12 @@ Element storeSkin::build(int plot) {
   self->storeCount = plot;
   self.node().add<BoxCollider>(street::extent(128, 130), street::offset(0, -62)).order =
       street::kPlotTap;
-  return self.carrying<storeColliderCtrl>();
+  return self.carrying<storeColliderCtrl>().with(
+      street::picture("VacantLot", {.pivot = {0.5F, 0.9F}}, loadSprite("Sprite/Street/vacantLot"))
+          .bind(&self->vacantLot_));
 }
+
+void storeSkin::onCreated() { Com_parent_Kingdom = node().findInParents<kingdomComponent>(); }
 
 void storeSkin::Initialize_StoreSkin(int storeID) {
   const class_StoreDataForm& store = hub().storeDataComponent->dic_myStoreData.at(storeID);
@@ -32,6 +36,7 @@ void storeSkin::Initialize_StoreSkin(int storeID) {
     dic_SotreSkin_byLV.add(
         StoreLv, &mount<prefab_Store>(node(), prefab_Store::build(store.t_KingdomTribe, StoreLv)));
   }
+  vacantLot_->hide();
   building()->show();
   set_update_Clerk(storeID);
   showStandGoods(store.t_KingdomTribe);
@@ -39,6 +44,7 @@ void storeSkin::Initialize_StoreSkin(int storeID) {
 
 void storeSkin::vacate() {
   if (prefab_Store* standing = building()) standing->hide();
+  vacantLot_->setShown(Com_parent_Kingdom->isOpen());
   nowActiveStoreID = kNoStore;
 }
 
@@ -81,7 +87,7 @@ void storeSkin::set_InactiveSalesItem() {
 }
 
 void storeSkin::active_KingdomInfo() const {
-  node().findInParents<kingdomComponent>()->Active_kingdomInfo(nowActiveStoreID, storeCount + 1);
+  Com_parent_Kingdom->Active_kingdomInfo(nowActiveStoreID, storeCount + 1);
 }
 
 void storeColliderCtrl::onCreated() {

@@ -4,6 +4,7 @@
 
 namespace farshore {
 
+class kingdomComponent;
 class prefab_Store;
 
 // One of a kingdom's plots. It shows whichever store stands there in the district in view, and
@@ -20,6 +21,7 @@ class storeSkin : public Component {
   void active_KingdomInfo() const;
 
  protected:
+  void onCreated() override;
   // Clerks may have been promoted away on another screen.
   void onShown() override { set_update_Clerk(nowActiveStoreID); }
 
@@ -34,6 +36,8 @@ class storeSkin : public Component {
   int nowActiveStoreID = kNoStore;
   int storeCount = 0;  // The plot's number, from 0.
   OrderedMap<int, prefab_Store*> dic_SotreSkin_byLV;
+  kingdomComponent* Com_parent_Kingdom = nullptr;
+  Node* vacantLot_ = nullptr;
 };
 
 // Opens the town panel when its plot is pressed.

@@ -16,12 +16,13 @@ void control_WhiteScale::whiteScale_OneToZero(float f_durateion) {
   if (!isShownInTree()) return;
   settle();
   popping_ = popIn(node(), kPopInSeconds);
-  fading_ = fade(coroutinTime / f_durateion);
+  AccumulateWhiteScale = 1;
+  whiteScalePerSec = coroutinTime / f_durateion;
+  fading_ = fade();
   fading_.start(*this);
 }
 
-Routine control_WhiteScale::fade(float whiteScalePerSec) {
-  float AccumulateWhiteScale = 1;
+Routine control_WhiteScale::fade() {
   while ((AccumulateWhiteScale -= whiteScalePerSec) > 0) {
     _renderer->flash = AccumulateWhiteScale;
     co_await waitSeconds(coroutinTime);

@@ -20,10 +20,12 @@ class control_WhiteScale : public Component {
  private:
   static constexpr float coroutinTime = 0.1F;
 
-  Routine fade(float whiteScalePerSec);
+  Routine fade();
   void settle();
 
   SpriteRenderer* _renderer = nullptr;
+  float AccumulateWhiteScale = 0;  // 1 is white.
+  float whiteScalePerSec = 0;      // What each step takes away.
   Tween popping_;
   Routine fading_;
 };

@@ -53,6 +53,7 @@ void prefab_FacilitesLvSlot::set_FacilitiesLvSlot(tKingdomTribe tribe, int distr
                                      : StringEx::Format("<color=#ff8400> +{0}% </color>", given)));
   progress_->setFillAmount(static_cast<float>(lv) / static_cast<float>(MaxLv));
 
+  coin_->setShown(lv < MaxLv);
   const GR_Buttons& faces = *sprites().gr_buttons;
   if (lv >= MaxLv) return showOffer(faces.greenBtn, "MAX", "-", 0);
   showOffer(lv == 0 ? faces.grayBtn : faces.redBtn, lv == 0 ? "OPEN" : "UPGRADE",

@@ -21,6 +21,7 @@ class prefab_FacilitesLvSlot : public Component {
   Image* image_PropIcon = nullptr;
   Image* image_btn = nullptr;
   Image* progress_ = nullptr;
+  Image* coin_ = nullptr;
   Label* text_slotTitle = nullptr;
   Label* text_likeAbilitiesBuff = nullptr;
   Label* text_btnState = nullptr;

@@ -29,7 +29,7 @@ Element prefab_FacilitesLvSlot::build() {
       button("Raise", Tone::Stop, self.call(&prefab_FacilitesLvSlot::btnClick_UpgradeOrOpen),
              row({.gap = 6}, text(&self->text_btnState, onButton).named("State"),
                  text(&self->text_upgradePercent, onButton.sized(18)).named("Gain"), spacer(),
-                 amount(icon("coinSmall"), &self->text_Cost, onButton).named("Cost")))
+                 amount(icon("coinSmall"), &self->text_Cost, onButton, &self->coin_).named("Cost")))
           .minSize(0, 54)
           .grow(2)
           .bind(&self->image_btn))));

@@ -14,7 +14,7 @@ namespace farshore {
 Element ClerkListManager::build() {
   constexpr int kColumns = 5;
   Scripted<ClerkListManager> self("HireList");
-  return pickerSheet(std::move(self), townText(TownText::ChooseClerk),
+  return pickerSheet(std::move(self), TownText::ChooseClerk, TownText::HireHint,
                      self.call(&ClerkListManager::btnClick_InActive_ClerkListManager),
                      scrollView(self->list_Id_ClerkPrefab.attach(
                          grid(kColumns, {.gap = 10, .padding = {4, 8}}), Prefab_ClerkIcon::build)));

@@ -22,7 +22,7 @@ Element smallStoreSlot::build(int tab) {
           color::kWood,
           row({}, text(&self->text_storeNum, font::kLight.sized(22)).grow(),
               text(&self->text_Lv, font::kLight.sized(22).colored(color::kGold)).named("Level")),
-          stack({.padding = {8, 6, 8, 12}}, self->picture_.build(0.9F),
+          stack({.padding = {8, 6, 8, 12}}, self->picture_.build(0.8F),
                 each(kStaffPerStore, clerk))));
 }
 

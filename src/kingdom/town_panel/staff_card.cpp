@@ -4,6 +4,7 @@
 #include "core/hub/data_manager.hpp"
 #include "core/hud/hud_manager.hpp"
 #include "core/text/string_ex.hpp"
+#include "kingdom/data/stat_text.hpp"
 #include "kingdom/data/store_data.hpp"
 #include "kingdom/town_panel/hire_list.hpp"
 #include "kingdom/town_panel/town_captions.hpp"
@@ -21,9 +22,10 @@ void StoreinfoClerkIcon::set_ClerkIcon(int store, int clerk) {
 
   const ClerkAbilities abilities = clerks.abilitiesOf(clerkID);
   text_amountIndex->setText(StringEx::Concat(abilities.buyAmount));
-  text_speedIndex->setText(StringEx::Format("-{0}{1}", abilities.secondsSaved, secondsUnit()));
-  text_likeAbilityIndex->setText(StringEx::Format("{0}%", abilities.likeAbility));
-  text_diaTipIndex->setText(StringEx::Concat(abilities.diaTip));
+  text_speedIndex->setText(
+      StringEx::Format("-{0}{1}", statText(abilities.secondsSaved), secondsUnit()));
+  text_likeAbilityIndex->setText(StringEx::Format("{0}%", statText(abilities.likeAbility)));
+  text_diaTipIndex->setText(statText(abilities.diaTip));
 }
 
 void StoreinfoClerkIcon::btnClick_fireClerk() {

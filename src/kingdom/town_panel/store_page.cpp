@@ -5,6 +5,8 @@
 #include "core/hud/hud_manager.hpp"
 #include "core/text/string_ex.hpp"
 #include "core/text/unit_letters.hpp"
+#include "core/theme/widgets.hpp"
+#include "kingdom/data/stat_text.hpp"
 #include "kingdom/data/store_data.hpp"
 #include "kingdom/data/store_levels.hpp"
 #include "kingdom/town_panel/staff_card.hpp"
@@ -45,7 +47,7 @@ void StoreInfoComponent::set_StoreInfo(const std::string& storeABC, tKingdomTrib
   storeID = store;
   districtNum = district;
   t_kingdomTribe = tribe;
-  text_titleStoreLv->setText(storeWord() + storeABC);
+  text_titleStoreLv->setText(storePrefix() + storeABC);
   picture_.show(record());
   showStats();
   showNextLevel();
@@ -65,13 +67,14 @@ void StoreInfoComponent::showStats() {
   const class_StoreDataForm& store = record();
   text_presentLV->setText(levelText(store.storeLvID));
   text_presentBuyAmount->setText(rangeText(store.arrayInt_Mini_Max_guestBuyAmount));
-  text_presentLikeAbility->setText(StringEx::Format("{0}%", store.f_LikeAblility));
-  text_presentBuySpeed->setText(saleTimeText(StringEx::Concat(store.f_StoreSpeed)));
-  text_PresentDiaTip->setText(StringEx::Concat(store.i_diaTip));
+  text_presentLikeAbility->setText(StringEx::Format("{0}%", statText(store.f_LikeAblility)));
+  text_presentBuySpeed->setText(saleTimeText(statText(store.f_StoreSpeed)));
+  text_PresentDiaTip->setText(statText(store.i_diaTip));
 }
 
 void StoreInfoComponent::showNextLevel() {
   image_upgradeGoods->setShown(!isAtTopLevel());
+  setTone(*upgradeButton_, isAtTopLevel() ? Tone::Go : Tone::Act);
   if (isAtTopLevel()) {
     text_nextLV->setText("MAX");
     text_nexBuyAmount->setText(text_presentBuyAmount->text());
@@ -101,7 +104,7 @@ std::string StoreInfoComponent::func_calculateNextLvSpeed(float nowSpeed, int no
                                                           tKingdomTribe tribe, int district) {
   const float seconds = nowSpeed - storeLevel(tribe, district, nowLv).storeSpeed +
                         storeLevel(tribe, district, nowLv + 1).storeSpeed;
-  return StringEx::Concat(std::max(seconds, kShortestSaleSeconds));
+  return statText(std::max(seconds, kShortestSaleSeconds));
 }
 
 void StoreInfoComponent::showStaff() {

@@ -58,6 +58,7 @@ class StoreInfoComponent : public Component {
   Label* text_btnUpgrade = nullptr;
   Label* text_HiredClerk = nullptr;
   Label* text_FSrelic = nullptr;
+  Node* upgradeButton_ = nullptr;
   Image* image_upgradeGoods = nullptr;
   Label* text_UpgradeCost = nullptr;
 

@@ -10,7 +10,6 @@ namespace farshore {
 namespace {
 
 constexpr float kStaffHeight = 214;
-constexpr float kValueWidth = 112;
 constexpr float kArrowSize = 20;
 
 Element section(const char* iconName, Label** heading, Element content) {
@@ -18,17 +17,18 @@ Element section(const char* iconName, Label** heading, Element content) {
                 std::move(content));
 }
 
+Element arrow(Color color) { return image(glyph("arrowRight")).colored(color).size(kArrowSize); }
+
 // A stat that no level changes has no `next`.
-Element statLine(const char* name, Element caption, Label** now, Label** next = nullptr) {
-  const TextStyle value = font::kBody.sized(22).centered();
-  Element line = row({.gap = 4}, image(icon(name)).size(30), caption.grow(),
-                     text(now, value).named("Now").width(kValueWidth))
-                     .named(name)
-                     .minSize(0, 36)
-                     .grow();
-  if (!next) return line.with(Element().width(kArrowSize), Element().width(kValueWidth));
-  return line.with(image(glyph("arrowRight")).colored(color::kQuiet).size(kArrowSize),
-                   text(next, value.colored(color::kElf)).named("Next").width(kValueWidth));
+Element statLine(const char* name, Label** caption, TownText hint, Label** now,
+                 Label** next = nullptr) {
+  const TextStyle style = font::kBody.sized(22);
+  Element values = row({.gap = 8}, text(caption, style).grow(), text(now, style).named("Now"));
+  if (next) values.with(arrow(color::kQuiet), text(next, style.colored(color::kElf)).named("Next"));
+  return row({.gap = 10}, image(icon(name)).size(38),
+             column({}, std::move(values), townHint(hint)).grow())
+      .named(name)
+      .grow();
 }
 
 }  // namespace
@@ -70,30 +70,31 @@ Element StoreInfoComponent::buildRelics() {
 }
 
 Element StoreInfoComponent::buildLevel(Action onUpgrade) {
+  Element heading =
+      row({}, text(&text_titleStoreLv, font::kLight).named("Name").grow(),
+          row({.gap = 8}, text(&text_presentLV, font::kLight).named("Now"), arrow(color::kRule),
+              text(&text_nextLV, font::kLight.colored(color::kGold)).named("Next"))
+              .named("Level"));
   Element stats = column(
-      {.justify = Align::Center},
-      statLine("star", label(font::kCaption, townText(TownText::Level)), &text_presentLV,
-               &text_nextLV),
-      rule(),
-      statLine("buyAmount", text(&text_buyAmount, font::kCaption), &text_presentBuyAmount,
+      {},
+      statLine("buyAmount", &text_buyAmount, TownText::BuyAmountHint, &text_presentBuyAmount,
                &text_nexBuyAmount),
       rule(),
-      statLine("tradeSpeed", text(&text_buySpeed, font::kCaption), &text_presentBuySpeed,
+      statLine("tradeSpeed", &text_buySpeed, TownText::SaleTimeHint, &text_presentBuySpeed,
                &text_nextBuySpeed),
       rule(),
-      statLine("coolLuck", text(&text_likeAbility, font::kCaption), &text_presentLikeAbility),
-      rule(), statLine("diaTip", text(&text_diaTip, font::kCaption), &text_PresentDiaTip));
+      statLine("coolLuck", &text_likeAbility, TownText::LikeAbilityHint, &text_presentLikeAbility),
+      rule(), statLine("diaTip", &text_diaTip, TownText::TipHint, &text_PresentDiaTip));
+  Element upgrade = priceButton({.name = "Upgrade",
+                                 .label = &text_btnUpgrade,
+                                 .icon = icon("coinSmall"),
+                                 .onClick = std::move(onUpgrade)},
+                                &text_UpgradeCost, &image_upgradeGoods);
 
-  return headedCard(color::kWood, text(&text_titleStoreLv, font::kLight.centered()).named("Name"),
-                    row({.gap = 14, .align = Align::Stretch}, picture_.build(1.3F).width(196),
-                        column({.gap = 8}, stats.grow(),
-                               priceButton({.name = "Upgrade",
-                                            .label = &text_btnUpgrade,
-                                            .icon = icon("coinSmall"),
-                                            .onClick = std::move(onUpgrade)},
-                                           &text_UpgradeCost, &image_upgradeGoods)
-                                   .height(80))
-                            .grow()));
+  return headedCard(
+      color::kWood, std::move(heading),
+      row({.gap = 14, .align = Align::Stretch}, picture_.build(1.3F).width(196),
+          column({.gap = 4}, stats.grow(), upgrade.height(76).bind(&upgradeButton_)).grow()));
 }
 
 }  // namespace farshore

@@ -6,31 +6,38 @@
 #include "core/shortcuts.hpp"
 #include "core/sprites/sprite_registry.hpp"
 #include "core/theme/widgets.hpp"
+#include "economy/data/storage_data.hpp"
+#include "kingdom/data/kingdom_data.hpp"
 
 namespace farshore {
-
 namespace {
 
-// As the stores are drawn: see assets/art.
-constexpr Vec2 kBuildingSize{150, 175};
-constexpr float kClerkSize = 40;
-constexpr float kClerkSpacing = 44;
-constexpr float kClerkRise = 40;
+// Empty while the tribe's stand shows nothing.
+Sprite goodsOnSale(tKingdomTribe tribe) {
+  const auto& kingdom = hub().kingdomData->kingdom(tribe);
+  if (!kingdom.b_isDisplaying) return {};
+  const int itemID = hub().storageData->dic_StorageItemDatas.at(kingdom.storageID).i_ItemID;
+  return sprites().gr_Item->dic_gr_ItemImage.at(itemID);
+}
 
 }  // namespace
 
 Element StorePicture::build(float scale) {
+  using namespace store_shape;  // NOLINT(google-build-using-namespace)
   const auto clerk = [&](int slot) {
-    const Vec2 place{(static_cast<float>(slot) - 0.5F) * kClerkSpacing, -kClerkRise};
     return picture(&clerks_.at(slot), kClerkSize * scale)
-        .floating(Align::Center, Align::End, place * scale);
+        .pinned({0.5F, 1}, (kBase + clerkSpot(slot)) * scale);
   };
+  const auto good = [&](int place) {
+    return picture(&goods_.at(place), kGoodSize * scale)
+        .pinned({0.5F, 0.5F}, (kBase + goodCentre(place)) * scale);
+  };
+  Element building = stack({}, image().bind(&building_), each(kStaffPerStore, clerk),
+                           image().bind(&counter_), each(kGoodCount, good))
+                         .size(kSize.x * scale, kSize.y * scale);
   Element street = stack({}, image({}, Fit::Cover).bind(&ground_).floating(),
-               stack({}, image().bind(&building_), each(kStaffPerStore, clerk),
-                     image().bind(&counter_))
-                   .size(kBuildingSize.x * scale, kBuildingSize.y * scale)
-                   .floating(Align::Center, Align::Center))
-      .clipping();
+                         building.floating(Align::Center, Align::Center))
+                       .clipping();
   return stack({}, street.margin(3), image(chrome("ring")).colored(color::kInk).floating());
 }
 
@@ -41,6 +48,11 @@ void StorePicture::show(class_StoreDataForm& store) const {
   ground_->setSprite(sprites().gr_KingdomBg->dic_kingdomBgBase.at(tribe));
   building_->setSprite(look.back);
   counter_->setSprite(look.front);
+  const Sprite onSale = goodsOnSale(tribe);
+  for (Image* good : goods_) {
+    good->setShown(static_cast<bool>(onSale));
+    good->setSprite(onSale);
+  }
   for (int slot = 0; slot < kStaffPerStore; ++slot) {
     Image& face = *clerks_.at(slot);
     face.setShown(store.return_arrayIsWorking(slot));

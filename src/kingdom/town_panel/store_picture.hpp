@@ -3,10 +3,11 @@
 #include <array>
 #include "core/prelude.hpp"
 #include "kingdom/data/store_record.hpp"
+#include "kingdom/scenery/store_shape.hpp"
 
 namespace farshore {
 
-// A store as it stands in its street, with its clerks behind the counter.
+// A store as it stands in its street, with its clerks and the goods on sale.
 class StorePicture {
  public:
   // It fills the room it is given; the building is `scale` times its size in the street.
@@ -18,6 +19,7 @@ class StorePicture {
   Image* building_ = nullptr;
   std::array<Image*, kStaffPerStore> clerks_{};
   Image* counter_ = nullptr;
+  std::array<Image*, store_shape::kGoodCount> goods_{};
 };
 
 }  // namespace farshore

@@ -3,6 +3,7 @@
 #include <string>
 #include "core/prelude.hpp"
 #include "core/shortcuts.hpp"
+#include "core/theme/palette.hpp"
 
 namespace farshore {
 
@@ -19,14 +20,28 @@ enum class TownText {
   ChooseClerk = 102,
   ChooseRelic = 103,
   NoRelicsOwned = 104,
-  Level = 105,
+  HireHint = 105,
+  RelicHint = 106,
+  FacilityHint = 107,
+  BuyAmountHint = 108,
+  SaleTimeHint = 109,
+  LikeAbilityHint = 110,
+  TipHint = 111,
 };
 
 inline std::string townText(TownText text) {
   return uiText(tUiCategory::ui_KingdomInfo, static_cast<int>(text));
 }
-inline std::string storeWord() { return uiText(tUiCategory::localize_Commun, 4); }
+// The word for a store, with the blank that its language puts before a letter.
+inline std::string storePrefix() { return uiText(tUiCategory::localize_Commun, 4); }
+inline std::string storeWord() {
+  const std::string prefix = storePrefix();
+  return prefix.substr(0, prefix.find_last_not_of(' ') + 1);
+}
 inline std::string secondsUnit() { return uiText(tUiCategory::localize_Commun, 5); }
+
+// A line of small print that explains what stands above it.
+inline Element townHint(TownText text) { return label(font::kCaption.sized(18), townText(text)); }
 
 // "A", "B" or "C" for plots 0 to 2.
 inline std::string plotLetter(int plot) { return {static_cast<char>('A' + plot)}; }

@@ -40,6 +40,8 @@ void closeStoreLists() { UI_FixedManager::Instance().inActive_KindomInfo_UnderCa
 
 }  // namespace
 
+KingdomInfoManager& townPanel() { return *UI_FixedManager::Instance().Manager_KingdomInfo; }
+
 void KingdomInfoManager::onCreated() {
   text_Store->setText(storeWord());
   text_KindomFactilities->setText(uiText(tUiCategory::localize_Commun, kFacilitiesText));
@@ -149,13 +151,17 @@ void KingdomInfoManager::set_SalesSuccessTotal(tKingdomTribe tribe, int district
 }
 
 void KingdomInfoManager::set_updateStoreInfo() {
-  fillStorePage();
+  if (!isShown()) return;
+  if (nowCategoryNum != kDistrictTab) fillStorePage();
   set_StoreState(t_kingdomTribe, districtNum);
 }
 
-void KingdomInfoManager::update_kingdomInfo() { set_KingdomInfo(t_kingdomTribe, districtNum); }
+void KingdomInfoManager::update_kingdomInfo() {
+  if (isShown()) set_KingdomInfo(t_kingdomTribe, districtNum);
+}
 
 void KingdomInfoManager::update_kingdomFacilitiesProp(tKingdomTribe tribe, int district) {
+  if (!isShown() || tribe != t_kingdomTribe || district != districtNum) return;
   component_KingdomInfo->set_kingdomFacilitiesSlot(tribe, district);
   set_SalesSuccessTotal(tribe, district);
 }

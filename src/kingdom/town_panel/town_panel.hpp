@@ -34,6 +34,7 @@ class KingdomInfoManager : public ObjectSingleton<KingdomInfoManager> {
   int return_ActiveStoreinfoID() const;
   tKingdomTribe return_ActiveTKingdomTribe() const { return t_kingdomTribe; }
 
+  // News from the data. A hidden panel drops it: it is filled when it opens.
   void set_updateStoreInfo();
   void update_kingdomInfo();
   void update_kingdomFacilitiesProp(tKingdomTribe tribe, int district);
@@ -74,5 +75,8 @@ class KingdomInfoManager : public ObjectSingleton<KingdomInfoManager> {
   std::array<smallStoreSlot*, kStoresPerDistrict> array_smallStoreSlot{};
   std::array<storeBuyBtnSlot*, kStoresPerDistrict> array_storeBuyBtnSlot{};
 };
+
+// The panel, also before it has first been shown.
+KingdomInfoManager& townPanel();
 
 }  // namespace farshore

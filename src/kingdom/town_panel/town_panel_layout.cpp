@@ -39,7 +39,8 @@ Element KingdomInfoManager::build() {
           text(&self->text_KindomFactilities, font::kBody).grow(),
           tag(color::kWood,
               amount(icon("coolLuck"), &self->text_KindomBaseSalesSuccess, font::kLight.sized(22)))
-              .named("DistrictCharm")));
+              .named("DistrictCharm")),
+      townHint(TownText::FacilityHint));
 
   Element page = column(
       {.gap = 10}, row({.gap = 6}, picture(&self->image_Tribe, 56), each(kTabCount, tabButton)),

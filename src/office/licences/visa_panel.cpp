@@ -9,6 +9,7 @@
 #include "core/sprites/sprite_registry.hpp"
 #include "core/text/string_ex.hpp"
 #include "core/text/unit_letters.hpp"
+#include "core/theme/palette.hpp"
 #include "economy/data/item_data.hpp"
 #include "kingdom/data/kingdom_data.hpp"
 
@@ -31,6 +32,7 @@ void visaBuyPannel::set_visaBuy(tKingdomTribe t_Tribe) {
       items.item(items.dic_VisaIntemInfoID.at(t_Tribe).at(buyDistrictNum));
   visaCost = visa.bigI_BaseCost;
   text_Head->setText(visa.s_Name);
+  text_Head->node().parent()->findInParents<Image>()->color = color::of(t_Tribe);  // Its ribbon.
   text_visaInfo->setText(withLineBreaks(visa.s_Explanation));
   text_Cost->setText(goldText(visaCost));
   image_visa->setSprite(sprites().gr_Item->dic_gr_ItemImage.at(visa.i_ID));

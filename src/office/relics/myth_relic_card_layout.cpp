@@ -13,20 +13,19 @@ Element MythRelicCom::build() {
                        .size(180);
   return self.with(card(row(
       {.gap = 16}, std::move(shrine),
-      column({.gap = 4}, text(&self->Text_ItemName, font::kHeading).named("Name"),
-             text(&self->Text_itemInfo, font::kCaption.wrapping().alignedTop())
-                 .named("Story")
-                 .minSize(0, 66),
-             row({},
-                 tag(color::kFarshore,
-                     text(&self->Text_EndingNum, font::kLight.sized(20)).named("Ending")),
-                 spacer(),
-                 textButton({.name = "Order",
-                             .tone = Tone::Gold,
-                             .label = &self->Text_FlowerCost,
-                             .icon = icon("coinSmall"),
-                             .onClick = self.call(&MythRelicCom::btnClick_FSrelic_ItemOrderSheet)})
-                     .width(180)))
+      column(
+          {.gap = 4}, text(&self->Text_ItemName, font::kHeading).named("Name"),
+          text(&self->Text_itemInfo, font::kCaption.wrapping().alignedTop())
+              .named("Story")
+              .minSize(0, 66),
+          row({}, tag(kNight, text(&self->Text_EndingNum, font::kLight.sized(20)).named("Ending")),
+              spacer(),
+              textButton({.name = "Order",
+                          .tone = Tone::Farshore,
+                          .label = &self->Text_FlowerCost,
+                          .icon = icon("coinSmall"),
+                          .onClick = self.call(&MythRelicCom::btnClick_FSrelic_ItemOrderSheet)})
+                  .width(180)))
           .grow())));
 }
 

@@ -10,14 +10,15 @@
 namespace farshore {
 
 Element FSrelicListManager::build() {
-  constexpr int kColumns = 5;
+  constexpr int kColumns = 2;
   Scripted<FSrelicListManager> self("RelicList");
-  return pickerSheet(std::move(self), townText(TownText::ChooseRelic),
-                     self.call(&FSrelicListManager::btnClick_CloseRelicList),
-                     stack({},
-                           scrollView(grid(kColumns, {.gap = 12, .padding = {4, 8}})
-                                          .bind(&self->transform_strollContent)),
-                           emptyNotice(townText(TownText::NoRelicsOwned)).bind(&self->emptyNote_)));
+  return pickerSheet(
+      std::move(self), TownText::ChooseRelic, TownText::RelicHint,
+      self.call(&FSrelicListManager::btnClick_CloseRelicList),
+      stack({},
+            scrollView(
+                grid(kColumns, {.gap = 8, .padding = {0, 8}}).bind(&self->transform_strollContent)),
+            emptyNotice(townText(TownText::NoRelicsOwned)).bind(&self->emptyNote_)));
 }
 
 void FSrelicListManager::onShown() {

@@ -23,6 +23,7 @@ class FSrelicSlot : public Component {
   Label* Text_ItemCount = nullptr;
   Label* Text_Buff = nullptr;
   Label* Text_FlowerCost = nullptr;
+  Node* priceButton_ = nullptr;
 };
 
 }  // namespace farshore

@@ -5,8 +5,10 @@
 #include "core/shortcuts.hpp"
 #include "core/sprites/sprite_registry.hpp"
 #include "core/text/string_ex.hpp"
+#include "economy/data/item_data.hpp"
 #include "economy/data/storage_data.hpp"
 #include "kingdom/town_panel/town_panel.hpp"
+#include "office/relics/relic_look.hpp"
 
 namespace farshore {
 
@@ -15,7 +17,7 @@ void prefab_FSrelicSlot::setLook(Look look) {
   Go_AddRelicBtn->setShown(look == Look::Empty);
   Go_exitBtn->setShown(look == Look::Placed);
   Go_SelectRelicBtn->setShown(look == Look::Listed);
-  text_ItemCount->setShown(look == Look::Listed);
+  countTag_->setShown(look == Look::Listed);
   Go_Block->hide();
 }
 
@@ -28,6 +30,8 @@ void prefab_FSrelicSlot::set_FSrelicListSlot(int fsRelicID) {
   node().setName("Relic" + std::to_string(fsRelicID));
   setLook(Look::Listed);
   showRelic(fsRelicID);
+  name_->setText(hub().itemData->dic_FSrelicItem_infoData.at(fsRelicID).s_Name);
+  effects_->setText(relicEffects(fsRelicID, "\n"));
 }
 
 void prefab_FSrelicSlot::set_Update_FsRelicListSlot() {

@@ -4,7 +4,7 @@
 
 namespace farshore {
 
-// A square for one relic: one of a store's five places, or an entry of the list of owned relics.
+// One relic: a square of a store's five, or a wide entry of the list of owned relics.
 class prefab_FSrelicSlot : public Component {
  public:
   static Element build();
@@ -30,8 +30,11 @@ class prefab_FSrelicSlot : public Component {
   Node* Go_AddRelicBtn = nullptr;
   Node* Go_SelectRelicBtn = nullptr;
   Node* Go_Block = nullptr;
+  Node* countTag_ = nullptr;
   Image* image_Item = nullptr;
   Label* text_ItemCount = nullptr;
+  Label* name_ = nullptr;
+  Label* effects_ = nullptr;
   int nowActiveStoreID = 0;
   int nowDisplayItemID = 0;
 };

@@ -8,6 +8,7 @@
 #include "core/sprites/sprite_registry.hpp"
 #include "economy/data/item_data.hpp"
 #include "economy/data/storage_data.hpp"
+#include "office/relics/relic_look.hpp"
 
 namespace farshore {
 
@@ -34,6 +35,7 @@ void FSrelicOrderSheetManager::set_OrderSheet(int itemNum) {
   image_ItemImage->setSprite(sprites().gr_Item->dic_gr_ItemImage.at(itemNum));
   text_ItemName->setText(relic.s_Name);
   text_Explanation->setText(relic.s_Explanation);
+  effects_->setText(relicEffects(itemNum, "\n"));
   price_->setText(std::to_string(relic.flowerCost));
 }
 

@@ -26,6 +26,7 @@ class FSrelicOrderSheetManager : public Component {
   Label* text_ItemName = nullptr;
   Label* text_Explanation = nullptr;
   Label* btn_Order = nullptr;
+  Label* effects_ = nullptr;
   Label* price_ = nullptr;
   Node* go_OderBtnGroup = nullptr;
 };

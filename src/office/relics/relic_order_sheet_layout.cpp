@@ -14,14 +14,16 @@ Element FSrelicOrderSheetManager::build() {
        .onClose = self.call(&FSrelicOrderSheetManager::btnClick_CloseOrderSheet),
        .width = 600},
       column({.gap = 18}, showcase(&self->image_ItemImage),
-             inset(text(&self->text_Explanation, font::kParagraph.centered()).named("Story"))
-                 .minSize(0, 110),
+             text(&self->text_Explanation, font::kParagraph.colored(color::kQuiet).centered())
+                 .named("Story"),
+             inset(text(&self->effects_, font::kBody.centered()).named("Buffs")),
              priceButton({.name = "Buy",
                           .label = &self->btn_Order,
                           .icon = icon("flowerSmall"),
                           .onClick = self.call(&FSrelicOrderSheetManager::btnClick_OrderComfirm),
                           .textSize = 26},
-                         &self->price_).height(92)
+                         &self->price_)
+                 .height(92)
                  .bind(&self->go_OderBtnGroup)));
 }
 

@@ -55,7 +55,7 @@ TEST_F(TownPanel, StoresAreBoughtInPlotOrder) {
   EXPECT_EQ(gold(), 0);
   EXPECT_EQ(hub().storeDataComponent->return_OpenStoreCount(), 3);
   EXPECT_EQ(progressOf(quest::kStoreOpened), 3);
-  EXPECT_EQ(game->textOf("StorePage/Name").substr(0, 6), "StoreC");
+  EXPECT_EQ(game->textOf("StorePage/Name"), "Store C");
 }
 
 TEST_F(TownPanel, AnUpgradeGivesWhatItsPreviewPromisedUpToTheTopLevel) {
@@ -77,7 +77,7 @@ TEST_F(TownPanel, AnUpgradeGivesWhatItsPreviewPromisedUpToTheTopLevel) {
   EXPECT_EQ(progressOf(quest::kStoreLevel), top);
 
   tap({"Upgrade"});
-  EXPECT_EQ(game->textOf("star/Next"), "MAX");
+  EXPECT_EQ(game->textOf("StorePage/Level/Next"), "MAX");
   EXPECT_EQ(store(100).storeLvID, top);
   EXPECT_FALSE(game->isShown("Alert"));
 }
@@ -190,6 +190,30 @@ TEST_F(TownPanel, RelicBuffsAreWholeGoodsAndStopAtTheBounds) {
   EXPECT_EQ(game->textOf("tradeSpeed/Next"), "2/s");
 }
 
+TEST_F(TownPanel, StatsReadWithoutTheDriftOfTheirSums) {
+  openStoreA();
+  store(100).f_StoreSpeed = std::nextafter(std::nextafter(4.75F, 5.F), 5.F);
+  tap({"DistrictTab", "StoreTabA"});
+  EXPECT_EQ(game->textOf("tradeSpeed/Now"), "4.75/s");
+  EXPECT_EQ(game->textOf("tradeSpeed/Next"), "4.65/s");
+}
+
+TEST_F(TownPanel, ShowsWhatChangedWhileItWasClosedOrOnAnotherTab) {
+  start();
+  gold() = 1'000'000'000;
+  StoreDataComponent& stores = *hub().storeDataComponent;
+  stores.set_openNewStore(101);
+  stores.set_ClerkToStore(101, kHuman, 1);
+  hub().kingdomData->set_PropLvUp_orOpen(kHuman, 0, tKingdomProp::lamp, 0);
+  game->skipIntroductions();
+  tap({"human/Town"});
+  EXPECT_EQ(game->textOf("lamp/State"), "UPGRADE");
+  EXPECT_TRUE(game->isShown("PlotB/Clerk"));
+
+  stores.set_UpgradeStoreLv(1, 101, kHuman, 0);
+  EXPECT_EQ(game->textOf("PlotB/Level"), "Lv.2");
+}
+
 TEST_F(TownPanel, WhatWasBuiltIsThereAfterARelaunch) {
   openTown();
   gold() = 1'000'000'000;
@@ -245,6 +269,12 @@ TEST_F(TownSaves, AnImpossibleSaveGivesWayToTheEarlierOne) {
        [](auto& file) {
          file["kingdom"].at("elf").at("list_District").at(1).at("dic_PropLv").at("lamp") = 6;
        }},
+      {"KingdomData.es3",
+       [](auto& file) {
+         file["kingdom"].at("human").at("list_District").at(2).at("isDistrictOpen") = true;
+       }},
+      {"KingdomData.es3",
+       [](auto& file) { file["kingdom"].at("human").at("t_ActiveCheck") = "Lock"; }},
       {"KingdomData.es3", [](auto& file) {
          auto& districts = file["kingdom"].at("orc").at("list_District").as_array();
          districts.push_back(Json(districts[0]));
