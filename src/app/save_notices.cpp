@@ -2,7 +2,7 @@
 
 #include "core/shortcuts.hpp"
 #include "core/theme/popup.hpp"
-#include "platform/ui/canvas.hpp"
+#include "core/view/screen_fitting.hpp"
 
 namespace farshore {
 namespace {
@@ -21,25 +21,24 @@ Element SaveNotices::build() {
   const Action dismiss = [&notices = *self] { notices.recoveryPopup_->hide(); };
   const TextStyle warning = font::kLight.sized(22).wrapping();
 
-  auto& canvas = self.node().add<Canvas>(metrics::kDesignSize, kCanvasOrder);
-  canvas.match = canvas.size().y < metrics::kDesignSize.y ? 1 : 0;
-  return self.with(
-      row({.gap = 14, .padding = {18, 12}}, image(icon("warning")).size(48),
-          column({}, label(warning, notice(kWriteFailed)),
-                 text(&self->failureCause_, warning.sized(18).colored(color::kGold)))
-              .grow())
-          .named("WriteFailure")
-          .backed(chrome("outlined"), color::kOrc)
-          .width(688)
-          .floating(Align::Center, Align::Start, {0, metrics::kTopBars + 10})
-          .hidden()
-          .bind(&self->failureBanner_),
-      popup(Element("Recovery"),
-            {.title = notice(kRecoveredTitle), .color = color::kStop, .onClose = dismiss},
-            column({.gap = 20}, image(icon("warning")).size(72).centered(),
-                   label(font::kParagraph.centered(), notice(kRecovered)),
-                   textButton({.name = "Ok", .text = notice(kUnderstood), .onClick = dismiss})))
-          .bind(&self->recoveryPopup_));
+  return designCanvas(std::move(self), kCanvasOrder)
+      .with(
+          row({.gap = 14, .padding = {18, 12}}, image(icon("warning")).size(48),
+              column({}, label(warning, notice(kWriteFailed)),
+                     text(&self->failureCause_, warning.sized(18).colored(color::kGold)))
+                  .grow())
+              .named("WriteFailure")
+              .backed(chrome("outlined"), color::kOrc)
+              .width(688)
+              .floating(Align::Center, Align::Start, {0, metrics::kTopBars + 10})
+              .hidden()
+              .bind(&self->failureBanner_),
+          popup(Element("Recovery"),
+                {.title = notice(kRecoveredTitle), .color = color::kStop, .onClose = dismiss},
+                column({.gap = 20}, image(icon("warning")).size(72).centered(),
+                       label(font::kParagraph.centered(), notice(kRecovered)),
+                       textButton({.name = "Ok", .text = notice(kUnderstood), .onClick = dismiss})))
+              .bind(&self->recoveryPopup_));
 }
 
 void SaveNotices::showWriteFailure(const std::string& cause) {

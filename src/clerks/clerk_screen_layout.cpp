@@ -23,11 +23,14 @@ Element UI_ClerkCategoryManager::build() {
   Scripted<UI_ClerkCategoryManager> self("ClerkScreen");
   auto& tabs = self.node().add<UiElement_Clerk>();
   self->Component_ClerkUiElement = &tabs;
-  const auto call = [&tabs](void (UiElement_Clerk::*operation)()) -> Action { return std::bind_front(operation, &tabs); };
+  const auto call = [&tabs](void (UiElement_Clerk::*operation)()) -> Action {
+    return std::bind_front(operation, &tabs);
+  };
 
   Element tabBar = row({.gap = 6});
   const auto addTab = [&](std::string name, ClerkText caption, Action open) {
-    Element button = tab({.name = std::move(name), .text = clerkText(caption), .onClick = std::move(open)});
+    Element button =
+        tab({.name = std::move(name), .text = clerkText(caption), .onClick = std::move(open)});
     tabs.tabButtons.push_back(&button.node());
     tabBar.with(std::move(button));
   };
@@ -39,15 +42,24 @@ Element UI_ClerkCategoryManager::build() {
   Element pages = column(
       {.gap = 10, .padding = {16, 12, 16, 16}}, std::move(tabBar),
       UiElement_ClerkGachaComponent::build(call(&UiElement_Clerk::btnClick_active_gachaPercentInfo))
-          .height(kPageHeight).bind(&self->Component_ClerkGachUielement).bind(&tabs.pannel_ClerkGacha),
+          .height(kPageHeight)
+          .bind(&self->Component_ClerkGachUielement)
+          .bind(&tabs.pannel_ClerkGacha),
       epicGachaComponent::build().height(kPageHeight).bind(&tabs.pannel_EpicCardGacha),
       ClerkPromotionConponent::build(call(&UiElement_Clerk::btnClick_active_promotionConditionInfo))
-          .height(kPageHeight).bind(&self->Component_CelrkPromotion).bind(&tabs.pannel_ClerkPromotion),
-      Panel_ClerkGuide::build().grow().bind(&self->compoenent_panelClerkGuid).bind(&tabs.pannel_ClerkGuide));
+          .height(kPageHeight)
+          .bind(&self->Component_CelrkPromotion)
+          .bind(&tabs.pannel_ClerkPromotion),
+      Panel_ClerkGuide::build()
+          .grow()
+          .bind(&self->compoenent_panelClerkGuid)
+          .bind(&tabs.pannel_ClerkGuide));
   pages.with(ClerkScrollViewComponent::build(self->Component_ClerkGachUielement->buildCounter())
-                 .grow().bind(&self->Component_myClerkScrollView).bind(&tabs.pannel_clerkListScrollView));
+                 .grow()
+                 .bind(&self->Component_myClerkScrollView)
+                 .bind(&tabs.pannel_clerkListScrollView));
 
-  return self.hidden().backed(screenArt("clerks")).solid().with(
+  return self.hidden().solid().with(
       std::move(pages), ClerkGachaResultScene::build().bind(&self->Component_GachaResultScene),
       prefab_autoPromotion::build().bind(&tabs.com_AutoPromotionList),
       com_PromotionResult::build().bind(&self->Com_PromotionResult));

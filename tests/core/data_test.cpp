@@ -155,6 +155,14 @@ TEST_F(GameClock, ChangingTheDevicesDateMovesNeitherNowNorALimit) {
   EXPECT_TRUE(gameClock().check_isLimitDayOver(limit));
 }
 
+TEST_F(GameClock, TimeSpentOnTheFirstRunPagesDoesNotPutNowAhead) {
+  launch();
+  game->clock.advance(3600);
+  game->start();
+  const TimeSpan ahead = gameClock().get_Accumulate_TimeSpan(game->clock.localNow());
+  EXPECT_NEAR(ahead.count(), 0, 1);
+}
+
 TEST_F(GameClock, TheSpeedUpEndsUnlessNoAdsIsOwned) {
   start();
   for (const bool noAds : {false, true}) {

@@ -6,6 +6,7 @@
 #include "core/hud/hud_manager.hpp"
 #include "core/hud/refresh_book.hpp"
 #include "core/sound/sound_manager.hpp"
+#include "core/view/fixed_label.hpp"
 #include "economy/trading_day/sales_manager.hpp"
 #include "platform/ui/canvas.hpp"
 #include "shop/services/backend_holder.hpp"
@@ -149,6 +150,13 @@ TEST_F(Hud, OptionsHoldAtOnceAndAfterARelaunch) {
   EXPECT_EQ(game->device.clipboard(), "player-7");
 }
 
+TEST_F(Hud, AFixedLabelWritesItselfWithItsLineBreak) {
+  Scripted<OnlyTextLocalize> self("Fixed");
+  mount(hud().node(), self.with(label({}).bind(&self->Text_ForLocalize)));
+  game->step();
+  EXPECT_EQ(game->textOf("Fixed"), "Cancel\ndisplay");
+}
+
 using BackKey = Hud;
 
 TEST_F(BackKey, ClosesOnePopUpAPressAndLeavesTheDayRunning) {
@@ -211,15 +219,6 @@ TEST_F(ScreenFit, TheWholeGameIsInViewOnEveryShapeOfScreen) {
     game->wait(0.5F);
     EXPECT_THAT(playtest::audit(), IsEmpty()) << size.x << " x " << size.y;
   }
-}
-
-using TestMode = GameTest;
-
-TEST_F(TestMode, TheTesterLabelShowsANicknameExactlyAsTyped) {
-  setup.game.settings.testMode = true;
-  launch();
-  game->passTitle("{0}@../<b>");
-  EXPECT_EQ(game->textOf("Tester"), "{0}@../<b>");
 }
 
 }  // namespace

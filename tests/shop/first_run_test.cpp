@@ -56,6 +56,37 @@ TEST_F(FirstRun, ANicknameHasOneToTwelveCodeUnits) {
   }
 }
 
+TEST_F(FirstRun, ANicknameShowsEverywhereExactlyAsTyped) {
+  setup.game.settings.testMode = true;
+  for (const std::string typed : {"{0}@../\\n{", "</color>\"{1}"}) {
+    const TempDir fresh;
+    setup.game.profile = fresh.path();
+    launch();
+    game->passTitle(typed);
+    start();
+    const auto expectIn = [&](const char* name) {
+      const Label& label = game->find(name).get<Label>();
+      EXPECT_THAT(label.text(), testing::HasSubstr(typed)) << name;
+      EXPECT_FALSE(label.style().colorTags) << name;
+    };
+    expectIn("Tester");
+
+    shop().Update_IAPBuy(tInAppCategory::NormalPack, 0, true);
+    tap("TopBar/Mail");
+    tap("MailNormalPack0/Read");
+    expectIn("Letter/To");
+    expectIn("Letter/Message");
+    tap("TopBar/Rank");
+    tap("Ranking/LicenceBoard");
+    expectIn("Leaderboard/Nickname");
+    game->back();
+    tap("BottomBar/Tab3");
+    tap("ReportTab");
+    expectIn("Report/Nickname");
+    close();
+  }
+}
+
 TEST_F(FirstRun, TheBarOnlyGrowsAndIsFullBeforeTheMainSceneComes) {
   start();
   launch();

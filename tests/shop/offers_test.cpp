@@ -108,6 +108,20 @@ TEST_F(RewardedAdvert, HoldsTheDayAndThenStartsTheSpeedUp) {
   EXPECT_TRUE(Singletone::Instance().isNotPause);
 }
 
+TEST_F(RewardedAdvert, BuysASpeedUpThatEndsWithTheOneLightAlert) {
+  tables.overlay("timerList",
+                 "name\tiTime\ttTimerCategory\ttCalculTime\n"
+                 "string\tint\ttTimerCategory\ttCalculTime\n"
+                 "short\t3\tWorldSpeedTimer\tcho\n");
+  start();
+  tap("DayControls/SpeedUp");
+  watchAdToItsEnd();
+  game->wait(4);
+  EXPECT_EQ(hub().timeData->timerWorldSpeed, 1);
+  ASSERT_TRUE(alertSays(alert::kSpeedUpOver));
+  EXPECT_EQ(game->find("Alert/Message").get<Label>().style().color, Color::black());
+}
+
 TEST_F(RewardedAdvert, IsNotNeededForTheSpeedUpOnceNoAdsHasBeenReceived) {
   start();
   openShop();

@@ -40,10 +40,8 @@ void HeadlessGame::passTitle(const std::string& nickname) {
     if (clock.monotonicSeconds() > deadline) throw Failure("the game stays at the title");
     if (isShown("LanguagePage")) {
       tap("LanguagePage/" + languageButton(device.systemLanguage()));
-      tapIfShown("LanguagePage/Next");
     } else if (isShown("TermsPage")) {
-      for (const char* name : {"Agree1", "Agree2", "Next"})
-        tapIfShown(std::string("TermsPage/") + name);
+      tap("TermsPage/Next");
     } else if (isShown("NicknamePage")) {
       tap("NicknamePage/Field");
       type(nickname);

@@ -24,11 +24,12 @@ void timeDataComponent::Initialized_LoginTime() {
   if (isInitialize) return;
   isInitialize = true;
   Access_ServerTime = host().clock.localNow();
+  secondsAtLogin_ = host().clock.monotonicSeconds();
 }
 
 DateTime timeDataComponent::get_NewInitializeTime_noRestTime() {
   Initialized_LoginTime();
-  return Access_ServerTime + TimeSpan(host().clock.monotonicSeconds());
+  return Access_ServerTime + TimeSpan(host().clock.monotonicSeconds() - secondsAtLogin_);
 }
 
 TimeSpan timeDataComponent::get_Accumulate_TimeSpan(DateTime InitailizeDateTime) {

@@ -59,6 +59,8 @@ class timeDataComponent : public Component {
   void setWorldSpeed(float speed);
 
   bool isInitialize = false;
+  // On the monotonic clock. A new player may stay on the first-run pages for any length of time.
+  double secondsAtLogin_ = 0;
   double calculTime = 0;
 };
 

@@ -1,5 +1,7 @@
 #include "core/hud/hud_bars.hpp"
 
+#include <algorithm>
+
 #include "core/alerts/badges.hpp"
 #include "core/data/wallet.hpp"
 #include "core/hub/data_manager.hpp"
@@ -19,6 +21,8 @@ namespace farshore {
 namespace {
 
 constexpr int kPostBoxText = 11;
+// Keeps the sun clear of the buttons at either end of the day bar.
+constexpr float kSunInset = 12;
 
 const StartingVariableDataComponent& wallet() { return *hub().startingVariableIndexData; }
 
@@ -104,7 +108,8 @@ void UiElement_Fixed::update_StorageAmount() {
 
 void UiElement_Fixed::update_DayBar(float dayIndex) {
   Image_DayBar->setFillAmount(dayIndex);
-  daySun_->position.x = Image_DayBar->fillAmount() * kDayBarLength;
+  daySun_->position.x =
+      std::clamp(Image_DayBar->fillAmount() * kDayBarLength, kSunInset, kDayBarLength - kSunInset);
 }
 
 }  // namespace farshore

@@ -5,11 +5,15 @@
 namespace farshore {
 namespace {
 
+// Loads each picture, whose file is named after its key and `size`, and lists them by key.
 template <class Key>
-OrderedMap<Key, Sprite> icons(std::string_view size, std::initializer_list<Key> keys) {
-  OrderedMap<Key, Sprite> found;
-  for (const Key key : keys) found.add(key, icon(enumName(key).append(size)));
-  return found;
+OrderedMap<Key, Sprite> icons(std::string_view size,
+                              std::initializer_list<std::pair<Key, Sprite*>> pictures) {
+  OrderedMap<Key, Sprite> byKey;
+  for (const auto& [key, picture] : pictures) {
+    *picture = byKey.add(key, icon(enumName(key).append(size)));
+  }
+  return byKey;
 }
 
 // A card in another colour.
@@ -21,23 +25,46 @@ Sprite cardIn(const std::string& colour) {
 
 void GR_Icons::set_Icon() {
   using enum tGoods;
-  dic_miniGoods =
-      icons("Small", {coin, dia, storage, exp, epicCommonConnectionCard, epicHumanConnectionCard,
-                      epicElfConnectionCard, epicOrcConnectionCard, flower});
-  dic_bigGoods = icons("Large", {coin, dia, exp, epicCommonConnectionCard, epicHumanConnectionCard,
-                                 epicElfConnectionCard, epicOrcConnectionCard, flower});
-  dic_shadowMiniGoods = icons("Shadow", {dia, epicCommonConnectionCard, epicHumanConnectionCard,
-                                         epicElfConnectionCard, epicOrcConnectionCard, flower});
-  dic_tribeIcon =
-      icons("BadgeMiddle", {tKingdomTribe::human, tKingdomTribe::elf, tKingdomTribe::orc});
+  using enum tKingdomTribe;
+  dic_miniGoods = icons<tGoods>("Small", {{coin, &miniCoin},
+                                          {dia, &miniDia},
+                                          {storage, &miniStorage},
+                                          {exp, &miniExp},
+                                          {epicCommonConnectionCard, &miniCmommonEpicCard},
+                                          {epicHumanConnectionCard, &miniHumanEpicCard},
+                                          {epicElfConnectionCard, &miniElfCard},
+                                          {epicOrcConnectionCard, &miniOrcEpicCard},
+                                          {flower, &miniRuby}});
+  dic_bigGoods = icons<tGoods>("Large", {{coin, &Coin},
+                                         {dia, &RewardDiaIcon},
+                                         {exp, &ExpIcon},
+                                         {epicCommonConnectionCard, &CmommonEpicCard},
+                                         {epicHumanConnectionCard, &HumanEpicCard},
+                                         {epicElfConnectionCard, &ElfCard},
+                                         {epicOrcConnectionCard, &OrcEpicCard},
+                                         {flower, &Flower}});
+  dic_shadowMiniGoods =
+      icons<tGoods>("Shadow", {{dia, &shadowMiniDiaIcon},
+                               {epicCommonConnectionCard, &shadowMiniCmommonEpicCard},
+                               {epicHumanConnectionCard, &shadowMiniHumanEpicCard},
+                               {epicElfConnectionCard, &shadowMiniElfCard},
+                               {epicOrcConnectionCard, &shadowMiniOrcEpicCard},
+                               {flower, &shadowMiniRuby}});
+  dic_tribeIcon = icons<tKingdomTribe>(
+      "BadgeMiddle", {{human, &middleIcon_Human}, {elf, &middleIcon_Elf}, {orc, &middleIcon_Orc}});
   noAd = icon("noAd");
 }
 
 void GR_ClerkIcon::set_dictionary() {
-  const auto tribes = {tKingdomTribe::human, tKingdomTribe::elf, tKingdomTribe::orc,
-                       tKingdomTribe::farshore};
-  dic_clerkSmallKingdom = icons("BadgeSmall", tribes);
-  dic_clerkMiddleKingdom = icons("BadgeMiddle", tribes);
+  using enum tKingdomTribe;
+  dic_clerkSmallKingdom = icons<tKingdomTribe>("BadgeSmall", {{human, &humanSmallIcon},
+                                                              {elf, &elfSmallIcon},
+                                                              {orc, &orcSmallIcon},
+                                                              {farshore, &farshoreSmallIcon}});
+  dic_clerkMiddleKingdom = icons<tKingdomTribe>("BadgeMiddle", {{human, &humanMiddleIcon},
+                                                                {elf, &elfMiddleIcon},
+                                                                {orc, &orcMiddleIcon},
+                                                                {farshore, &farshoreMiddleIcon}});
   for (std::size_t grade = 0; grade < icon_ClerkGrade.size(); ++grade) {
     icon_ClerkGrade[grade] =
         loadSprite("Sprite/Card/frame" + enumName(kEnumValues<tClerkGrade>[grade]));

@@ -13,6 +13,13 @@ class GR_Icons : public FixedSpriteHolder {
   OrderedMap<tGoods, Sprite> dic_bigGoods;
   OrderedMap<tGoods, Sprite> dic_shadowMiniGoods;
   OrderedMap<tKingdomTribe, Sprite> dic_tribeIcon;
+
+  Sprite miniCoin, miniDia, miniStorage, miniExp, miniCmommonEpicCard, miniHumanEpicCard,
+      miniElfCard, miniOrcEpicCard, miniRuby;
+  Sprite Coin, RewardDiaIcon, ExpIcon, CmommonEpicCard, HumanEpicCard, ElfCard, OrcEpicCard, Flower;
+  Sprite shadowMiniDiaIcon, shadowMiniCmommonEpicCard, shadowMiniHumanEpicCard, shadowMiniElfCard,
+      shadowMiniOrcEpicCard, shadowMiniRuby;
+  Sprite middleIcon_Human, middleIcon_Elf, middleIcon_Orc;
   Sprite noAd;
 
   void set_Icon();
@@ -26,6 +33,9 @@ class GR_ClerkIcon : public FixedSpriteHolder {
  public:
   OrderedMap<tKingdomTribe, Sprite> dic_clerkSmallKingdom;
   OrderedMap<tKingdomTribe, Sprite> dic_clerkMiddleKingdom;
+
+  Sprite humanSmallIcon, elfSmallIcon, orcSmallIcon, farshoreSmallIcon;
+  Sprite humanMiddleIcon, elfMiddleIcon, orcMiddleIcon, farshoreMiddleIcon;
   std::array<Sprite, 10> icon_ClerkGrade;  // By the number of the grade.
   Sprite icon_ClerkPlus;
   Sprite exclamationMark;

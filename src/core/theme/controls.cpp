@@ -121,11 +121,13 @@ Element dropdown(std::string name, std::function<void(int)> onChanged) {
 
 Element textField(std::string name, std::string hint) {
   Scripted<TextField> self(std::move(name));
-  const TextStyle style = font::kHeading.centered();
+  const TextStyle style = font::kHeading;
   return self.backed(chrome("outlined"))
       .height(76)
-      .padding({16, 8})
-      .with(label(style.colored(color::kRule), std::move(hint)).bind(&self->hint),
+      .padding({24, 8})
+      .with(label(style.colored(color::kQuiet.withAlpha(0.7F)), std::move(hint))
+                .margin({10, 0, 0, 0})
+                .bind(&self->hint),
             text(&self->label, style)
                 .with(Element().filled(color::kAct).size(3, 36).pinned().bind(&self->caret)));
 }

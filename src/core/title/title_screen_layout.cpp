@@ -2,7 +2,6 @@
 #include "core/theme/widgets.hpp"
 #include "core/title/title_screen.hpp"
 #include "core/view/screen_fitting.hpp"
-#include "platform/ui/canvas.hpp"
 #include "shop/first_run/first_run_pages.hpp"
 
 namespace farshore {
@@ -19,8 +18,7 @@ Element TitleSceneLoadManager::build() {
              progressBar(&self->image_LoadingBar, color::kGold, 32).named("LoadingBar"),
              label(line).bind(&self->Text_nowLoadContent).named("Loading"));
   Element version = label(font::kLight.sized(18)).bind(&self->text_Version).named("Version");
-  return self.carrying<Canvas>(metrics::kDesignSize)
-      .carrying<canvasScalerCtrl>()
+  return designCanvas(std::move(self))
       .with(image(screenArt("title"), Fit::Cover).floating(),
             heading.aligned(Align::Center, Align::Start),
             loading.width(560).aligned(Align::Center, Align::End),

@@ -5,11 +5,14 @@
 
 namespace farshore {
 
-// Fills the label whose object carries it with the sales screen's one fixed text.
+// Gives a label the caption that cancels a display, for a layout whose behaviour does not write it.
 class OnlyTextLocalize : public Component {
+ public:
+  Label* Text_ForLocalize = nullptr;
+
+ private:
   void onStarted() override {
-    Label& Text_ForLocalize = node().get<Label>();
-    Text_ForLocalize.setText(uiText(tUiCategory::ui3_SalesCategory, 0));
+    Text_ForLocalize->setText(uiText(tUiCategory::ui3_SalesCategory, 0));
   }
 };
 

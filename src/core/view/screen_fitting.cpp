@@ -46,17 +46,21 @@ bool canvasScalerCtrl::set_CanvasSize() {
   return returnBool;
 }
 
-Element CanvasScalerManager::build(Element content) {
-  Scripted<CanvasScalerManager> self("Main");
+Element designCanvas(Element&& root, int order) {
   // A screen that is a little short of the design's height has to be fitted by its height too.
   const Vec2 screen = camera().screenSize;
   const bool isShort = screen.y * metrics::kDesignSize.x < screen.x * metrics::kDesignSize.y;
-  self.node().add<Canvas>(metrics::kDesignSize).match = isShort ? 1 : 0;
-  self->list_Canvas = {&self.node().add<canvasScalerCtrl>()};
-  return self.with(row({.align = Align::Stretch},
-                       side("wingLeft", Align::End, &self->list_SideWing[0]),
-                       content.width(metrics::kDesignSize.x),
-                       side("wingRight", Align::Start, &self->list_SideWing[1])));
+  root.node().add<Canvas>(metrics::kDesignSize, order).match = isShort ? 1 : 0;
+  return root.carrying<canvasScalerCtrl>();
+}
+
+Element CanvasScalerManager::build(Element content) {
+  Scripted<CanvasScalerManager> self("Main");
+  return designCanvas(std::move(self))
+      .bind(&self->list_Canvas.emplace_back())
+      .with(row({.align = Align::Stretch}, side("wingLeft", Align::End, &self->list_SideWing[0]),
+                content.width(metrics::kDesignSize.x),
+                side("wingRight", Align::Start, &self->list_SideWing[1])));
 }
 
 bool CanvasScalerManager::Initialize_CanvasScalerManager() {

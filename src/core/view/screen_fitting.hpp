@@ -32,6 +32,9 @@ class canvasScalerCtrl : public Component {
   bool returnBool = false;
 };
 
+// Makes the object a canvas that has the whole design in view on any shape of screen.
+Element designCanvas(Element&& root, int order = 0);
+
 // Fits every canvas, once, and fills the sides of a wide screen with the wings.
 class CanvasScalerManager : public ObjectSingleton<CanvasScalerManager> {
  public:

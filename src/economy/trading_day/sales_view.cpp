@@ -5,6 +5,7 @@
 #include "core/data/tuning.hpp"
 #include "core/data/wallet.hpp"
 #include "core/hub/data_manager.hpp"
+#include "core/hud/hud_manager.hpp"
 #include "core/shortcuts.hpp"
 #include "core/theme/metrics.hpp"
 #include "economy/trading_day/day_controls.hpp"
@@ -125,7 +126,8 @@ Routine UiElement_Sales::countDown() {
       WorldSpeedTiemrSec = speedUpSeconds();
       set_StopWorldSpeedTimer();
       controls().showSpeedUp(false);
-      raiseAlert(alert::kSpeedUpOver);
+      UI_FixedManager::Instance().active_Alert(alert::kSpeedUpOver, false, 0, false, {},
+                                               /*isBlack=*/false);
     }
     controls().showTimeLeft(WorldSpeedTiemrSec);
     co_await waitSeconds(1);

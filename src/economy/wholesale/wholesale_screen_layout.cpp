@@ -65,8 +65,7 @@ Element UI_WholeSaleStoreManager::build() {
           .bind(&self->GO_scrollView[0]),
       FSrelicCom::build().bind(&self->GO_scrollView[1]),
       MythRelicSlot::build().bind(&self->GO_scrollView[2]));
-  return self.hidden().with(image(screenArt("wholesale"), Fit::Stretch).floating(),
-                            column({.gap = 10, .padding = {16, 12, 16, 0}}, banner(controls),
+  return self.hidden().with(column({.gap = 10, .padding = {16, 12, 16, 0}}, banner(controls),
                                    tabs(controls), pages.grow()));
 }
 

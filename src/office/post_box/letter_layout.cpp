@@ -10,13 +10,13 @@ Element mailComponent::build() {
   Element paper = inset(column(
       {.gap = 14, .padding = {26, 18, 26, 22}}, std::move(address), rule(),
       scrollView(
-          text(&self->Text_Message, font::kParagraph.sized(26).alignedTop()).named("Message"))
+          text(&self->Text_Message, font::kParagraph.sized(28).alignedTop()).named("Message"))
           .grow(),
       row({.gap = 12, .align = Align::End},
           text(&self->Text_From, font::kCaption.sized(24).alignedRight().wrapping())
               .named("From")
               .grow(),
-          image(screenArt("guide")).size(110, 132))));
+          image(screenArt("guide")).size(140, 168))));
   Element enclosure =
       column({.gap = 8},
              row({.gap = 14}, rule().grow(), text(&self->Text_ItemList, font::kCaption.sized(22)),

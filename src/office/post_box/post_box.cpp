@@ -11,10 +11,11 @@ namespace farshore {
 
 Element PostBoxComponent::build() {
   Scripted<PostBoxComponent> self("PostBox");
-  Element list = stack(
-      {},
-      scrollView(self->list_MailSlot.attach(column({.gap = 10, .padding = 4}), mailSlot::build)),
-      emptyNotice(postBoxText(PostBoxText::Empty)).named("Empty").bind(&self->emptyNote_));
+  Element list =
+      stack({},
+            scrollView(self->list_MailSlot.attach(column({.gap = 10, .padding = {10, 4}}),
+                                                  mailSlot::build)),
+            emptyNotice(postBoxText(PostBoxText::Empty)).named("Empty").bind(&self->emptyNote_));
   return panelPage(std::move(self),
                    {.titleLabel = &self->Text_PostBox,
                     .color = color::kHuman,

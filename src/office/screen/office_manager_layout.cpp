@@ -33,10 +33,9 @@ Element OfficeManager::build() {
                         page(kReportTab, std::move(report)),
                         page(kResearchTab, researchComponent::build().bind(&self->com_Research)));
 
-  return self.hidden()
-      .backed(screenArt("office"))
-      .with(column({.gap = 10, .padding = {16, 12, 16, 0}}, image(screenArt("officeBanner")),
-                   std::move(tabs), pages.grow()));
+  return self.hidden().with(column({.gap = 10, .padding = {16, 12, 16, 0}},
+                                   image(screenArt("officeBanner")), std::move(tabs),
+                                   pages.grow()));
 }
 
 }  // namespace farshore

@@ -12,7 +12,13 @@
 
 namespace farshore {
 
-void AdsManager::onCreated() { stage().keepAcrossScenes(node()); }
+void AdsManager::onCreated() {
+  stage().keepAcrossScenes(node());
+  const ServiceSettings& settings = host().services.settings();
+  rewardID = settings.adUnitId;
+  rewardTestID = settings.testAdUnitId;
+  test_DeviceID = settings.testDeviceId;
+}
 
 void AdsManager::InitialSetup() {
   host().services.ads().start([this] { OnInitialized(); });
@@ -24,8 +30,7 @@ void AdsManager::OnInitialized() {
 }
 
 std::unique_ptr<RewardedAd> AdsManager::ReloadAd() {
-  const ServiceSettings& settings = host().services.settings();
-  auto ad = host().services.ads().create(isTest ? settings.testAdUnitId : settings.adUnitId);
+  auto ad = host().services.ads().create(isTest ? rewardTestID : rewardID);
   Handle(*ad);
   Load(*ad);
   return ad;
@@ -40,7 +45,7 @@ void AdsManager::Handle(RewardedAd& ad) {
                 .onClosed = [this] { HandleOnAdClosed(); }});
 }
 
-void AdsManager::Load(RewardedAd& ad) { ad.load(host().services.settings().testDeviceId); }
+void AdsManager::Load(RewardedAd& ad) const { ad.load(test_DeviceID); }
 
 void AdsManager::Show_autoRewardAds(adRewardCategory t_adReward, tInAppCategory category,
                                     int intAppSlotNum) {

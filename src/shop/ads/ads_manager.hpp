@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "core/hub/object_singleton.hpp"
 #include "core/prelude.hpp"
@@ -25,7 +26,7 @@ class AdsManager final : public ObjectSingleton<AdsManager> {
   void OnInitialized();
   std::unique_ptr<RewardedAd> ReloadAd();
   void Handle(RewardedAd& ad);
-  static void Load(RewardedAd& ad);
+  void Load(RewardedAd& ad) const;
   // These need no answer: the next request finds out whether an ad is loaded.
   static void HandleOnAdLoaded() {}
   static void HandleOnAdFailedToLoad() {}
@@ -33,6 +34,11 @@ class AdsManager final : public ObjectSingleton<AdsManager> {
   static void HandleOnAdOpening() {}
   void HandleOnAdClosed();
   void HandleOnUserEarnedReward() const;
+
+  // From the settings.
+  std::string rewardID;
+  std::string rewardTestID;
+  std::string test_DeviceID;
 
   std::unique_ptr<RewardedAd> videoAd;
   adRewardCategory t_AdReward = adRewardCategory::autoReward;

@@ -10,7 +10,7 @@ namespace {
 constexpr float kButtonHeight = 80;
 constexpr float kButtonTextSize = 30;
 // The pages stand between the title's heading and its loading bar.
-constexpr Insets kClearOfTitle{0, 390, 0, 150};
+constexpr Insets kClearOfTitle{0, 480, 0, 130};
 
 // The old merchant asks, and the player answers below.
 Element page(Element&& root, Element question, Element answer) {

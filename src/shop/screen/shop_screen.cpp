@@ -23,8 +23,7 @@ Element shopManager::build() {
             ribbon(color::kFarshore,
                    text(&title.text_shopTitle, font::kOutlined.sized(30).centered()).named("Title"))
                 .floating(Align::Center, Align::End, {0, 14}));
-  return self.hidden().solid().with(image(screenArt("shop"), Fit::Stretch).floating(),
-                                    shopCategoryComponent::build(std::move(banner)));
+  return self.hidden().solid().with(shopCategoryComponent::build(std::move(banner)));
 }
 
 void shopManager::add_Dic_ShopCategory(tInAppCategory category, shopCategoryComponent& list) {

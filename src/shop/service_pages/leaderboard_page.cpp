@@ -18,15 +18,15 @@ Element buildLeaderboardPage(std::optional<std::int64_t> best) {
           label(font::kHeading, hub().startingVariableIndexData->NickName).named("Nickname").grow(),
           label(font::kTitle, best ? std::to_string(*best) : "-").named("Score"))
           .backed(chrome("outlined"), color::kGold);
-  return popup(
-      std::move(self),
-      {.title = rankingText(RankingText::LicenceBoard),
-       .color = color::kFarshore,
-       .onClose = self.call(&ServicePage::close, false),
-       .layer = Layer::Service},
-      column(
-          {.gap = 12}, image(screenArt("tutorialLicence")), std::move(headings), std::move(entry),
-          label(font::kCaption.centered().wrapping(), rankingText(RankingText::ThisDeviceOnly))));
+  return popup(std::move(self),
+               {.title = rankingText(RankingText::LicenceBoard),
+                .color = color::kFarshore,
+                .onClose = self.call(&ServicePage::close, false),
+                .layer = Layer::Service},
+               column({.gap = 12}, image(screenArt("podium")).height(300), std::move(headings),
+                      std::move(entry),
+                      label(font::kCaption.centered().wrapping(),
+                            rankingText(RankingText::ThisDeviceOnly))));
 }
 
 }  // namespace farshore

@@ -4,7 +4,6 @@
 #include "core/view/screen_fitting.hpp"
 #include "platform/host.hpp"
 #include "platform/services/services.hpp"
-#include "platform/ui/canvas.hpp"
 #include "shop/service_pages/ad_placard.hpp"
 #include "shop/service_pages/leaderboard_page.hpp"
 #include "shop/service_pages/store_sheet.hpp"
@@ -12,9 +11,7 @@
 namespace farshore {
 
 Element ServicePages::build() {
-  return Scripted<ServicePages>("Services")
-      .carrying<Canvas>(metrics::kDesignSize, layerNumber(Layer::Service))
-      .carrying<canvasScalerCtrl>();
+  return designCanvas(Scripted<ServicePages>("Services"), layerNumber(Layer::Service));
 }
 
 void ServicePages::onCreated() {
