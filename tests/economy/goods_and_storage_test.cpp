@@ -96,7 +96,8 @@ TEST_F(PricesTest, GoodsOpenFiveStepsUpAndKeepSevenPricesWhileLicencesStandStill
     seen.push_back(costOf(kPotion).nowCost);
   }
   EXPECT_EQ(costOf(kPotion).list_CostData, std::vector(seen.end() - 7, seen.end()));
-  EXPECT_THAT(costOf(kLicence).list_CostData, testing::ElementsAre(500'000));
+  EXPECT_THAT(costOf(kLicence).list_CostData,
+              testing::ElementsAre(hub().itemData->item(kLicence).bigI_BaseCost));
 }
 
 TEST_F(PricesTest, SavedPricesAreKeptUnlessAPartOfTheirVersionIsLower) {

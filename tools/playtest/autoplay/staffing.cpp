@@ -77,6 +77,7 @@ bool promoteOnce(Hands& hands) {
 
   hands.goTo(screen::kClerks);
   hands.tap("ClerkScreen/PromotionTab");
+  hands.tap("MyClerks/Filter/All");
   hands.tap("MyClerks/Clerk{}/Icon", main);
   for (const int material : materials) hands.tap("MyClerks/Clerk{}/Icon", material);
   hands.tap("Promotion/Promote");
