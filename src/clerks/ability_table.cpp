@@ -1,5 +1,7 @@
 #include "clerks/ability_table.hpp"
 
+#include <array>
+
 #include "core/shortcuts.hpp"
 #include "core/text/string_ex.hpp"
 #include "core/theme/widgets.hpp"
@@ -18,12 +20,18 @@ constexpr int kSecondsText = 5;
 
 }  // namespace
 
+Label** AbilityValues::reference(int ability) {
+  return std::array{&text_SalesProductIndex, &text_SalesTimeMinusIndex,
+                    &text_SalesSucessPercentIndex, &text_DiatipIndex}
+      .at(ability);
+}
+
 void AbilityValues::show(const ClerkAbilities& abilities, const std::string& gap) const {
   const std::string seconds = uiText(tUiCategory::localize_Commun, kSecondsText);
-  labels[0]->setText(StringEx::Concat("+", gap, abilities.buyAmount));
-  labels[1]->setText(StringEx::Concat("-", gap, abilities.secondsSaved, seconds));
-  labels[2]->setText(StringEx::Concat("+", gap, abilities.likeAbility, "%"));
-  labels[3]->setText(StringEx::Concat("+", gap, abilities.diaTip));
+  text_SalesProductIndex->setText(StringEx::Concat("+", gap, abilities.buyAmount));
+  text_SalesTimeMinusIndex->setText(StringEx::Concat("-", gap, abilities.secondsSaved, seconds));
+  text_SalesSucessPercentIndex->setText(StringEx::Concat("+", gap, abilities.likeAbility, "%"));
+  text_DiatipIndex->setText(StringEx::Concat("+", gap, abilities.diaTip));
 }
 
 Element particularLine(const Sprite& icon, std::string caption, Element value) {
@@ -33,7 +41,8 @@ Element particularLine(const Sprite& icon, std::string caption, Element value) {
 
 Element abilityLine(int ability, Element value) {
   const AbilityLook& look = kLooks.at(ability);
-  return particularLine(icon(look.name), uiText(tUiCategory::ui_KingdomInfo, look.caption), std::move(value))
+  return particularLine(icon(look.name), uiText(tUiCategory::ui_KingdomInfo, look.caption),
+                        std::move(value))
       .named(look.name);
 }
 

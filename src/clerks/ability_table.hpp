@@ -1,6 +1,5 @@
 #pragma once
 
-#include <array>
 #include <string>
 
 #include "clerks/data/clerk_forms.hpp"
@@ -13,7 +12,13 @@ inline constexpr int kAbilityCount = 4;
 
 // The labels of one clerk's ability values.
 struct AbilityValues {
-  std::array<Label*, kAbilityCount> labels{};
+  Label* text_SalesProductIndex = nullptr;
+  Label* text_SalesTimeMinusIndex = nullptr;
+  Label* text_SalesSucessPercentIndex = nullptr;
+  Label* text_DiatipIndex = nullptr;
+
+  // For a layout to bind.
+  Label** reference(int ability);
 
   // `gap` stands between each sign and its number.
   void show(const ClerkAbilities& abilities, const std::string& gap = {}) const;

@@ -16,14 +16,19 @@ constexpr int kBestGradeText = 0;
 Element Component_ClerkInfo::build() {
   Scripted<Component_ClerkInfo> self("ClerkInfo");
   const TextStyle value = font::kHeading.alignedRight();
-  Element content = column(
-      {.gap = 8}, self->portrait.build(240).aligned(Align::Center),
-      text(&self->text_ClerkGrade, font::kTitle.centered()).named("Grade"),
-      each(kAbilityCount, [&](int i) { return abilityLine(i, text(&self->abilities.labels[i], value).named("Value")); }),
-      particularLine(icon("star"), uiText(tUiCategory::ui1_Clerk_clerkInfo, kBestGradeText),
-                     text(&self->text_MaxGradeIndex, value).named("BestGrade")));
+  Element content =
+      column({.gap = 8}, self->portrait.build(240).aligned(Align::Center),
+             text(&self->text_ClerkGrade, font::kTitle.centered()).named("Grade"),
+             each(kAbilityCount,
+                  [&](int i) {
+                    return abilityLine(i, text(self->abilities.reference(i), value).named("Value"));
+                  }),
+             particularLine(icon("star"), uiText(tUiCategory::ui1_Clerk_clerkInfo, kBestGradeText),
+                            text(&self->text_MaxGradeIndex, value).named("BestGrade")));
   return popup(std::move(self),
-               {.titleLabel = &self->text_clerName, .onClose = self.call(&Component_ClerkInfo::btnClick_exitClerkInfo), .width = 560},
+               {.titleLabel = &self->text_clerName,
+                .onClose = self.call(&Component_ClerkInfo::btnClick_exitClerkInfo),
+                .width = 560},
                std::move(content));
 }
 

@@ -4,8 +4,8 @@
 
 #include "clerks/data/clerk_data.hpp"
 #include "core/hub/data_manager.hpp"
-#include "core/sprites/sprite_registry.hpp"
 #include "core/shortcuts.hpp"
+#include "core/sprites/sprite_registry.hpp"
 
 namespace farshore {
 namespace {
@@ -18,21 +18,27 @@ constexpr float kLargeFrom = 160;
 Element ClerkPortrait::build(float side) {
   size = side;
   const float corner = std::round(std::min(side * 0.3F, 52.F));
-  return stack({.padding = std::round(side / 10)}, image().bind(&face),
-               image().size(corner).floating(Align::Start, Align::Start, {-2, -2}).bind(&badge),
-               image().size(corner).floating(Align::End, Align::End, {3, 3}).bind(&emblem))
+  return stack({.padding = std::round(side / 10)}, image().bind(&image_Clerk),
+               image()
+                   .size(corner)
+                   .floating(Align::Start, Align::Start, {-2, -2})
+                   .bind(&image_TribeIcon),
+               image().size(corner).floating(Align::End, Align::End, {3, 3}).bind(&image_Emblem))
       .size(side)
       .backed({})
-      .bind(&frame);
+      .bind(&image_Grade);
 }
 
 void ClerkPortrait::show(int birthID, tClerkGrade grade) const {
-  const tKingdomTribe tribe = hub().clerkData->dic_Clerk_Identity.at(birthID).t_KingdomTribe;
+  show(birthID, grade, hub().clerkData->dic_Clerk_Identity.at(birthID).t_KingdomTribe);
+}
+
+void ClerkPortrait::show(int birthID, tClerkGrade grade, tKingdomTribe tribe) const {
   const bool large = size > kLargeFrom;
-  frame->setSprite(frameOf(grade));
-  face->setSprite(large ? largePortraitOf(birthID) : portraitOf(birthID));
-  badge->setSprite(large ? largeBadgeOf(tribe) : badgeOf(tribe));
-  emblem->setSprite(emblemOf(grade));
+  image_Grade->setSprite(frameOf(grade));
+  image_Clerk->setSprite(large ? largePortraitOf(birthID) : portraitOf(birthID));
+  image_TribeIcon->setSprite(large ? largeBadgeOf(tribe) : badgeOf(tribe));
+  image_Emblem->setSprite(emblemOf(grade));
 }
 
 Sprite portraitOf(int birthID) {
@@ -40,16 +46,21 @@ Sprite portraitOf(int birthID) {
   return portrait ? *portrait : Sprite{};
 }
 
-Sprite largePortraitOf(int birthID) { return findSprite("Sprite/Clerk/large/" + std::to_string(birthID)); }
+Sprite largePortraitOf(int birthID) {
+  return findSprite("Sprite/Clerk/large/" + std::to_string(birthID));
+}
 
-Sprite frameOf(tClerkGrade grade) { return sprites().gr_ClerkIicon->icon_ClerkGrade.at(static_cast<int>(grade)); }
+Sprite frameOf(tClerkGrade grade) {
+  return sprites().gr_ClerkIicon->icon_ClerkGrade.at(static_cast<int>(grade));
+}
 
 Sprite emblemOf(tClerkGrade grade) { return loadSprite("Sprite/Card/badge" + enumName(grade)); }
 
 Color colorOf(tClerkGrade grade) {
   // A grade and its "plus" share a colour.
   constexpr std::array<std::uint32_t, kClerkGradeCount> kColors{
-      0x4b3fa0, 0xb9830f, 0xcf4a45, 0xcf4a45, 0x8455c4, 0x8455c4, 0x3f7cc4, 0x3f7cc4, 0x8a6f5a, 0x8a6f5a};
+      0x4b3fa0, 0xb9830f, 0xcf4a45, 0xcf4a45, 0x8455c4,
+      0x8455c4, 0x3f7cc4, 0x3f7cc4, 0x8a6f5a, 0x8a6f5a};
   return Color::rgb(kColors.at(static_cast<int>(grade)));
 }
 
@@ -58,8 +69,12 @@ void showGradeName(Label& label, tClerkGrade grade) {
   label.setColor(colorOf(grade));
 }
 
-Sprite badgeOf(tKingdomTribe tribe) { return sprites().gr_ClerkIicon->dic_clerkSmallKingdom.at(tribe); }
+Sprite badgeOf(tKingdomTribe tribe) {
+  return sprites().gr_ClerkIicon->dic_clerkSmallKingdom.at(tribe);
+}
 
-Sprite largeBadgeOf(tKingdomTribe tribe) { return sprites().gr_ClerkIicon->dic_clerkMiddleKingdom.at(tribe); }
+Sprite largeBadgeOf(tKingdomTribe tribe) {
+  return sprites().gr_ClerkIicon->dic_clerkMiddleKingdom.at(tribe);
+}
 
 }  // namespace farshore

@@ -6,14 +6,16 @@ namespace farshore {
 
 // The pictures that show a clerk: grade frame, portrait, tribe badge and grade emblem.
 struct ClerkPortrait {
-  Image* frame = nullptr;
-  Image* face = nullptr;
-  Image* badge = nullptr;
-  Image* emblem = nullptr;
+  Image* image_Grade = nullptr;  // The frame.
+  Image* image_Clerk = nullptr;
+  Image* image_TribeIcon = nullptr;
+  Image* image_Emblem = nullptr;
   float size = 0;
 
   // A square of that side, bound to this portrait.
   Element build(float side);
+  void show(int birthID, tClerkGrade grade, tKingdomTribe tribe) const;
+  // With the identity's own tribe.
   void show(int birthID, tClerkGrade grade) const;
 };
 

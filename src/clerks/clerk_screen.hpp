@@ -32,12 +32,14 @@ class UI_ClerkCategoryManager : public ObjectSingleton<UI_ClerkCategoryManager> 
 
   void set_NewGachaClerk(const std::vector<int>& list_ClerkIDs,
                          const std::vector<int>& list_BirthIDs);
-  void Make_NewGachaClerk(const std::vector<int>& list_ClerkIDs);
+  void Make_NewGachaClerk(const std::vector<int>& list_ClerkIDs,
+                          const std::vector<int>& list_BirthIDs);
   void check_Active_ClerkListScrollView();
   void update_clerkMaxCount();
 
   void set_newClerk(int mainClerkID, const es_ClerkDataForm& dic_class_myClerk);
-  void delete_ClerkIcon_InScrollView(int clerkID);
+  void delete_ClerkIcon_InScrollView(int clerkID, tKingdomTribe t_kingdomTribe,
+                                     tClerkGrade t_clerkGrade);
   void update_AfterPromotion();
   void active_RetiredPatge(const std::vector<int>& list_NewClerk,
                            const std::vector<class_returnRetiredClerk>& list_RetiredClerk);
@@ -46,8 +48,9 @@ class UI_ClerkCategoryManager : public ObjectSingleton<UI_ClerkCategoryManager> 
   void set_ablePromotionClerk_AllMarkClear();
   void set_ClearAllBlackPannel();
   void set_materialClerkIcon_redCheckReset(int clerkID);
-  void set_PromotionCelrk_MaterialClerk(int clerkID);
-  void set_PromotionPanel_promotionClerkICon_Reset(int clerkID);
+  void set_PromotionCelrk_MaterialClerk(int clerkID, tClerkGrade presentClerkGrade,
+                                        tKingdomTribe t_KingdomTribe);
+  void set_PromotionPanel_promotionClerkICon_Reset(int clerkID, tKingdomTribe t_kingdomTribe);
 
  protected:
   void onCreated() override;

@@ -8,6 +8,7 @@
 #include "core/sound/sound_manager.hpp"
 #include "core/view/fixed_label.hpp"
 #include "economy/trading_day/sales_manager.hpp"
+#include "kingdom/view/kingdom_manager.hpp"
 #include "platform/ui/canvas.hpp"
 #include "shop/services/backend_holder.hpp"
 #include "support/game_fixture.hpp"
@@ -39,6 +40,17 @@ class Hud : public GameTest {
     return clips;
   }
 };
+
+// A hidden manager is only found if it was looked up while shown, and purchases call on these two
+// from any screen.
+TEST_F(Hud, TheDayAndTheKingdomsStayWithinReachWhenLeftAtOnce) {
+  launch();
+  game->passTitle();
+  game->tap("BottomBar/Tab4");
+  ASSERT_TRUE(hud().ActiveCheck_MainCategory(screen::kShop));
+  EXPECT_TRUE(UI_SalesCategoryManager::FindInstance());
+  EXPECT_TRUE(KingdomManager::FindInstance());
+}
 
 TEST_F(Hud, EachTabShowsItsScreenAloneWithItsMusic) {
   EXPECT_THAT(takeClips("Music/"), ElementsAre("title", "sales"));

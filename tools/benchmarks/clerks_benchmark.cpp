@@ -21,11 +21,14 @@ namespace {
 // A game whose player owns that many drawn clerks and has not yet seen them in the list.
 class Dormitory {
  public:
-  explicit Dormitory(std::size_t size) {
+  explicit Dormitory(std::size_t size, bool screenSeen = true) {
     game.start();
+    game.draw();
     // Decoding the screen's backdrop is done once, and has nothing to do with the number of clerks.
-    settleOnList();
-    leaveList();
+    if (screenSeen) {
+      settleOnList();
+      leaveList();
+    }
     ClerkDataComponent& clerks = *hub().clerkData;
     std::vector<int> drawn(size - clerks.dic_MyClerk.size());
     std::ranges::generate(drawn, [&] { return clerks.drawIdentity(); });
@@ -66,11 +69,11 @@ class Dormitory {
 
 // Times `action` once a game, since it cannot be repeated.
 template <class Prepare, class Act>
-void timeOnce(benchmark::State& state, Prepare prepare, Act action) {
+void timeOnce(benchmark::State& state, Prepare prepare, Act action, bool screenSeen = true) {
   std::optional<Dormitory> dormitory;
   for ([[maybe_unused]] auto _ : state) {
     state.PauseTiming();
-    prepare(dormitory.emplace(state.range(0)));
+    prepare(dormitory.emplace(state.range(0), screenSeen));
     state.ResumeTiming();
     action(*dormitory);
   }
@@ -92,6 +95,12 @@ void ClerkListScrolling(benchmark::State& state) {
 void ClerkListFirstOpening(benchmark::State& state) {
   timeOnce(
       state, [](Dormitory&) {}, [](Dormitory& dormitory) { dormitory.openList(); });
+}
+
+// The first visit of a run also decodes the screen's pictures.
+void ClerkScreenFirstVisit(benchmark::State& state) {
+  timeOnce(
+      state, [](Dormitory&) {}, [](Dormitory& dormitory) { dormitory.openList(); }, false);
 }
 
 void ClerkListReopening(benchmark::State& state) {
@@ -134,6 +143,7 @@ void fewAndMany(benchmark::internal::Benchmark* benchmark) {
 
 BENCHMARK(ClerkListScrolling)->Apply(fewAndMany);
 BENCHMARK(ClerkListFirstOpening)->Apply(fewAndMany)->Iterations(5);
+BENCHMARK(ClerkScreenFirstVisit)->Apply(fewAndMany)->Iterations(5);
 BENCHMARK(ClerkListReopening)->Apply(fewAndMany);
 BENCHMARK(ClerkRevealFrame)->Iterations(120)->Unit(benchmark::kMillisecond);
 BENCHMARK(ClerkAutoPromotion)->Apply(fewAndMany)->Iterations(5);

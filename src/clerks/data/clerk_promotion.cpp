@@ -10,8 +10,8 @@
 #include "core/hub/data_manager.hpp"
 #include "core/hud/hud_manager.hpp"
 #include "core/hud/refresh_book.hpp"
-#include "kingdom/data/store_data.hpp"
 #include "core/shortcuts.hpp"
+#include "kingdom/data/store_data.hpp"
 
 namespace farshore {
 namespace {
@@ -44,7 +44,8 @@ void ClerkDataComponent::Calculator_PromotionCondition() {
   // Counting each kind of clerk once spares every clerk a search through all the others.
   std::map<std::tuple<tPromotionCondition, tClerkGrade, int>, int> headcount;
   for (const auto& [key, clerk] : dic_MyClerk) {
-    for (const auto condition : {tPromotionCondition::sameChatacter, tPromotionCondition::sameTribe}) {
+    for (const auto condition :
+         {tPromotionCondition::sameChatacter, tPromotionCondition::sameTribe}) {
       ++headcount[{condition, clerk.t_ClerkPresentGrade, bondOf(clerk, condition)}];
     }
   }
@@ -114,9 +115,10 @@ int ClerkDataComponent::merge(const std::vector<int>& group) {
   const int promoted = return_NewCharacterKey(dictionaryKey_intAccumulator);
   own(promoted, main.i_birthID, gradeAbove(main.t_ClerkPresentGrade));
   for (const int key : group) {
-    std::erase(dic_MyClerk_SortingByGrade.at(dic_MyClerk.at(key).t_ClerkPresentGrade), key);
+    const es_ClerkDataForm used = dic_MyClerk.at(key);
     dic_MyClerk.erase(key);
-    screen.delete_ClerkIcon_InScrollView(key);
+    std::erase(dic_MyClerk_SortingByGrade.at(used.t_ClerkPresentGrade), key);
+    screen.delete_ClerkIcon_InScrollView(key, used.t_kingdomTribe, used.t_ClerkPresentGrade);
   }
   screen.set_newClerk(promoted, dic_MyClerk.at(promoted));
   ActiveFalseCategory_UpdateManager::Instance().true_update_Storeinfo_ClerkList();
@@ -143,7 +145,8 @@ void ClerkDataComponent::set_DoPromotionnData_2unit(int main_ClerkID, int sub0_C
   promoteByHand({main_ClerkID, sub0_ClerkID});
 }
 
-void ClerkDataComponent::set_DoPromotionnData_3unit(int main_ClerkID, int sub0_ClerkID, int sub1_ClerkID) {
+void ClerkDataComponent::set_DoPromotionnData_3unit(int main_ClerkID, int sub0_ClerkID,
+                                                    int sub1_ClerkID) {
   promoteByHand({main_ClerkID, sub0_ClerkID, sub1_ClerkID});
 }
 
@@ -151,7 +154,8 @@ int ClerkDataComponent::set_DoPromotionnData_2unit_ForLoop(int main_ClerkID, int
   return merge({main_ClerkID, sub0_ClerkID});
 }
 
-int ClerkDataComponent::set_DoPromotionnData_3unit_ForLoop(int main_ClerkID, int sub0_ClerkID, int sub1_ClerkID) {
+int ClerkDataComponent::set_DoPromotionnData_3unit_ForLoop(int main_ClerkID, int sub0_ClerkID,
+                                                           int sub1_ClerkID) {
   return merge({main_ClerkID, sub0_ClerkID, sub1_ClerkID});
 }
 
@@ -160,7 +164,9 @@ void ClerkDataComponent::do_AutoPromotion() {
   std::vector<int> promoted;
   for (const std::vector<int>& group : autoPromotionGroups()) {
     listAsRetired(group, retired);
-    promoted.push_back(merge(group));
+    promoted.push_back(group.size() == 2
+                           ? set_DoPromotionnData_2unit_ForLoop(group[0], group[1])
+                           : set_DoPromotionnData_3unit_ForLoop(group[0], group[1], group[2]));
   }
   const auto vacancies = settlePromotion(retired);
   UI_ClerkCategoryManager::Instance().active_RetiredPatge(promoted, vacancies);

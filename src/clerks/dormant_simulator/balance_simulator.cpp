@@ -34,6 +34,7 @@ void testManager::update_Simulator(int Max_ClerkID, tClerkGrade Max_tClerkGrade,
   MiniClerkID = Mini_ClerkID;
   t_MiniClerkGrade = Mini_tClerkGrade;
 
+  hint->hide();
   list_PrefabLine.resize(list_StoreData.size());
   for (int storeLv = 0; prefab_Line * line : list_PrefabLine) fill(*line, storeLv++);
 }

@@ -74,6 +74,7 @@ class testManager : public ObjectSingleton<testManager> {
   int MiniClerkID = 0;
   tClerkGrade t_MiniClerkGrade = tClerkGrade::none;
   RowPool<prefab_Line> list_PrefabLine;
+  Node* hint = nullptr;  // Stands in for the lines until the first update.
   std::vector<Class_StoreLvData> list_StoreData;
   OrderedMap<tClerkGrade, Class_Clerk_GradeAblility_DataForm> dic_ClerkGradeAbility;
 };

@@ -6,12 +6,26 @@
 namespace farshore {
 namespace {
 
-enum Caption { kTitle = 110, kBest, kWorst, kUpdate, kLevel, kAmount, kSeconds, kCool, kTip };
+enum Caption {
+  kTitle = 110,
+  kBest,
+  kWorst,
+  kUpdate,
+  kLevel,
+  kAmount,
+  kSeconds,
+  kCool,
+  kTip,
+  kHint
+};
 
-constexpr float kLevelWidth = 64;
-constexpr float kAmountShare = 1.4F;
-constexpr TextStyle kBestFigure = font::kSmall.centered().colored(color::kElf);
-constexpr TextStyle kWorstFigure = font::kSmall.centered().colored(color::kOrc);
+// The headings and the lines share these, so that each figure stands under its heading.
+constexpr float kLevelWidth = 84;
+constexpr float kAmountWidth = 170;
+constexpr float kFigureWidth = 126;
+
+constexpr TextStyle kBestFigure = font::kBody.sized(22).centered().colored(Color::rgb(0x2c7a57));
+constexpr TextStyle kWorstFigure = kBestFigure.colored(color::kOrc);
 
 std::string caption(Caption number) { return uiText(tUiCategory::none, number); }
 
@@ -28,7 +42,7 @@ Element range(const TextStyle& style, Label** from, Label** to) {
 }
 
 Element bestOverWorst(Label** best, Label** worst) {
-  return column({}, text(best, kBestFigure), text(worst, kWorstFigure)).grow();
+  return column({}, text(best, kBestFigure), text(worst, kWorstFigure)).width(kFigureWidth);
 }
 
 Element heading(std::string_view iconName, Caption number) {
@@ -37,10 +51,11 @@ Element heading(std::string_view iconName, Caption number) {
 }
 
 Element headings() {
-  return row({.padding = {26, 8}}, heading("store", kLevel).width(kLevelWidth),
-             heading("buyAmount", kAmount).grow(kAmountShare),
-             heading("tradeSpeed", kSeconds).grow(), heading("coolLuck", kCool).grow(),
-             heading("diaTip", kTip).grow());
+  return row(
+      {.padding = {0, 8}, .justify = Align::Center}, heading("store", kLevel).width(kLevelWidth),
+      heading("buyAmount", kAmount).width(kAmountWidth),
+      heading("tradeSpeed", kSeconds).width(kFigureWidth),
+      heading("coolLuck", kCool).width(kFigureWidth), heading("diaTip", kTip).width(kFigureWidth));
 }
 
 }  // namespace
@@ -48,10 +63,11 @@ Element headings() {
 Element prefab_Line::build() {
   Scripted<prefab_Line> self("Line");
   return self.with(inset(row(
-      {.padding = {12, 6}}, text(&self->text_StoreLv, font::kHeading.centered()).width(kLevelWidth),
+      {.padding = {0, 6}, .justify = Align::Center},
+      text(&self->text_StoreLv, font::kHeading.centered()).width(kLevelWidth),
       column({}, range(kBestFigure, &self->text_SalesAmountMaxSmall, &self->text_SalesAmountMaxBig),
              range(kWorstFigure, &self->text_SalesAmountMiniSmall, &self->text_SalesAmountMiniBig))
-          .grow(kAmountShare),
+          .width(kAmountWidth),
       bestOverWorst(&self->text_SpeedMax, &self->text_SpeedMini),
       bestOverWorst(&self->text_CoolMax, &self->text_CoolMini),
       bestOverWorst(&self->text_DiaMax, &self->text_DiaMini))));
@@ -70,6 +86,8 @@ Element characterSelect::build() {
 
 Element testManager::build() {
   Scripted<testManager> self("Simulator");
+  Element lines =
+      self->list_PrefabLine.attach(column({.gap = 6, .padding = {12, 0}}), prefab_Line::build);
   return self.with(
       image(screenArt("office"), Fit::Cover),
       column({.gap = 12, .padding = 16},
@@ -77,8 +95,8 @@ Element testManager::build() {
                  .centered(),
              characterSelect::build(),
              headedCard(color::kWood, headings(),
-                        stack({}, scrollView(self->list_PrefabLine.attach(column({.gap = 6}),
-                                                                          prefab_Line::build))))
+                        stack({.padding = {4, 10}}, scrollView(std::move(lines)),
+                              emptyNotice(caption(kHint)).bind(&self->hint)))
                  .grow())
           .width(metrics::kDesignSize.x)
           .aligned(Align::Center));

@@ -1,11 +1,21 @@
 #include "clerks/dormant_simulator/choice_bar.hpp"
 
+#include <algorithm>
+
 #include "clerks/data/clerk_data.hpp"
 #include "clerks/dormant_simulator/balance_simulator.hpp"
 #include "core/hub/data_manager.hpp"
 #include "core/shortcuts.hpp"
 
 namespace farshore {
+namespace {
+
+void preselect(Dropdown& list, const std::string& option) {
+  const auto found = std::ranges::find(list.options(), option);
+  if (found != list.options().end()) list.choose(static_cast<int>(found - list.options().begin()));
+}
+
+}  // namespace
 
 void characterSelect::onCreated() {
   for (const auto& [id, identity] : hub().clerkData->dic_Clerk_Identity) {
@@ -17,6 +27,11 @@ void characterSelect::onCreated() {
   }
   for (Dropdown* list : {DropDown_MaxChar, DropDown_MiniChar}) list->setOptions(list_ClerkName);
   for (Dropdown* list : {DropDown_MaxGrade, DropDown_MiniGrade}) list->setOptions(list_ClerkGrade);
+
+  // The two sides start out far apart.
+  preselect(*DropDown_MiniChar, list_ClerkName.back());
+  preselect(*DropDown_MaxGrade, enumName(tClerkGrade::Myth));
+  preselect(*DropDown_MiniGrade, enumName(tClerkGrade::normal));
 }
 
 void characterSelect::btnClick_Update() {

@@ -31,6 +31,7 @@ void ClerkGachaResultScene::onHidden() {
 void ClerkGachaResultScene::set_GachaResultScene(const std::vector<int>& list_ClerkIDs,
                                                  const std::vector<int>& list_BirthIDs) {
   this->list_ClerkIDs = list_ClerkIDs;
+  this->list_BirthIDs = list_BirthIDs;
   t_OpenIcon = list_BirthIDs.size() == 1 ? openType::one : openType::ten;
   iCon_OnlyOne->setShown(t_OpenIcon == openType::one);
   if (iCon_OnlyOne->isShown()) iCon_OnlyOne->set_FrontICon(list_BirthIDs.front());
@@ -68,7 +69,7 @@ void ClerkGachaResultScene::endDrawing() {
 }
 
 void ClerkGachaResultScene::Make_GachaClerk_InClerkScrollView() const {
-  UI_ClerkCategoryManager::Instance().Make_NewGachaClerk(list_ClerkIDs);
+  UI_ClerkCategoryManager::Instance().Make_NewGachaClerk(list_ClerkIDs, list_BirthIDs);
 }
 
 void ClerkGachaResultScene::flash() {

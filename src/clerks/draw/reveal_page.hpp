@@ -16,7 +16,8 @@ class ClerkGachaResultScene : public Component {
   static constexpr int kCardCount = 10;
   static Element build();
 
-  void set_GachaResultScene(const std::vector<int>& list_ClerkIDs, const std::vector<int>& list_BirthIDs);
+  void set_GachaResultScene(const std::vector<int>& list_ClerkIDs,
+                            const std::vector<int>& list_BirthIDs);
   void btnClick_FastOpen();
   void btnClick_endGacha_CloseGachaResultScene();
   // Turns the cards from `chainNum` on, each when the one before lies face up.
@@ -41,6 +42,7 @@ class ClerkGachaResultScene : public Component {
   Node* whiteOut = nullptr;
   Label* Text_openBtn = nullptr;
   std::vector<int> list_ClerkIDs;
+  std::vector<int> list_BirthIDs;
   openType t_OpenIcon = openType::one;
   bool isFastOpen = false;
   bool isGachaEnd = false;

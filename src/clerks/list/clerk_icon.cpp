@@ -7,11 +7,11 @@
 #include "clerks/promotion/promotion_panel.hpp"
 #include "core/hub/data_manager.hpp"
 #include "core/hud/hud_manager.hpp"
-#include "kingdom/data/store_data.hpp"
-#include "kingdom/town_panel/town_panel.hpp"
-#include "kingdom/town_panel/hire_list.hpp"
 #include "core/shortcuts.hpp"
 #include "core/theme/palette.hpp"
+#include "kingdom/data/store_data.hpp"
+#include "kingdom/town_panel/hire_list.hpp"
+#include "kingdom/town_panel/town_panel.hpp"
 
 namespace farshore {
 namespace {
@@ -47,20 +47,22 @@ void Prefab_ClerkIcon::set_ClerkIcon_InClerkGuide(int birthID) {
   const ClerkDataComponent& clerks = *hub().clerkData;
   node().setName("Identity" + std::to_string(birthID));
   showClerk(birthID, clerks.dic_Clerk_Identity.at(birthID).t_BirthGrade);
-  if (!clerks.isInGuide(birthID)) portrait.face->color = kSilhouette;
+  if (!clerks.isInGuide(birthID)) portrait.image_Clerk->color = kSilhouette;
 }
 
-void Prefab_ClerkIcon::update_Clerk_ColorBright() { portrait.face->color = Color::white(); }
+void Prefab_ClerkIcon::update_Clerk_ColorBright() { portrait.image_Clerk->color = Color::white(); }
 
-bool Prefab_ClerkIcon::isSilhouette() const { return portrait.face->color == kSilhouette; }
+bool Prefab_ClerkIcon::isSilhouette() const { return portrait.image_Clerk->color == kSilhouette; }
 
 void Prefab_ClerkIcon::set_unablePromotion_blackPannelInActive() {
   GO_imgae_blockPoromotion->hide();
   set_materialClerkIcon_redCheckRest();
 }
 
-void Prefab_ClerkIcon::set_UnableHired_BlackPannelActive(tKingdomTribe kingdomLocalizeNum, int districtNum) {
-  text_HiredKingdom->setText(uiText(tUiCategory::localize_Commun, static_cast<int>(kingdomLocalizeNum) - 1));
+void Prefab_ClerkIcon::set_UnableHired_BlackPannelActive(tKingdomTribe kingdomLocalizeNum,
+                                                         int districtNum) {
+  text_HiredKingdom->setText(
+      uiText(tUiCategory::localize_Commun, static_cast<int>(kingdomLocalizeNum) - 1));
   text_HiredDistrict->setText(uiText(tUiCategory::ui3_SalesCategory, kDistrictWordText) +
                               std::to_string(districtNum + 1));
   GO_imgae_blockHired->show();
@@ -86,15 +88,16 @@ void Prefab_ClerkIcon::btnClick_setPromotionPanel() {
 void Prefab_ClerkIcon::pickForPromotion() {
   auto& screen = UI_ClerkCategoryManager::Instance();
   if (GO_imgae_checkPromotionMaterial->isShown()) {
-    return screen.set_PromotionPanel_promotionClerkICon_Reset(i_saveListNum);
+    return screen.set_PromotionPanel_promotionClerkICon_Reset(i_saveListNum, t_KindomTribe);
   }
   GO_imgae_checkPromotionMaterial->show();
-  screen.set_PromotionCelrk_MaterialClerk(i_saveListNum);
+  screen.set_PromotionCelrk_MaterialClerk(i_saveListNum, t_ClerkPresentGrade, t_KindomTribe);
 }
 
 void Prefab_ClerkIcon::hireIntoOpenStore() const {
   const auto& town = KingdomInfoManager::Instance();
-  hub().storeDataComponent->set_ClerkToStore(town.return_ActiveStoreinfoID(), town.t_kingdomTribe, i_saveListNum);
+  hub().storeDataComponent->set_ClerkToStore(town.return_ActiveStoreinfoID(), town.t_kingdomTribe,
+                                             i_saveListNum);
 }
 
 }  // namespace farshore

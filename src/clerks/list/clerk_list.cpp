@@ -16,10 +16,12 @@ namespace farshore {
 
 void ClerkScrollViewComponent::set_Initialize_MyClerPage() {
   for (const tClerkGrade grade : hub().clerkData->dic_MyClerk_SortingByGrade.keys()) {
-    auto& header = mount<UiElemnet_GradeBoundary>(*transform_ScrollviewContent, UiElemnet_GradeBoundary::build());
+    auto& header = mount<UiElemnet_GradeBoundary>(*transform_ScrollviewContent,
+                                                  UiElemnet_GradeBoundary::build());
     header.set_Grade(grade);
     dic_GradeBoundary.add(grade, &header);
-    dic_GradeGroup.add(grade, &mount(*transform_ScrollviewContent, iconGroup().named(enumName(grade))));
+    dic_GradeGroup.add(grade,
+                       &mount(*transform_ScrollviewContent, iconGroup().named(enumName(grade))));
     dic_gradeList_forSorting.add(grade, {});
     showGrade(grade, false);
   }
@@ -34,7 +36,8 @@ void ClerkScrollViewComponent::onShown() {
 }
 
 Prefab_ClerkIcon& ClerkScrollViewComponent::takeIcon(Node& group) {
-  if (list_SleepMyClerkPageIcons.empty()) return mount<Prefab_ClerkIcon>(group, Prefab_ClerkIcon::build());
+  if (list_SleepMyClerkPageIcons.empty())
+    return mount<Prefab_ClerkIcon>(group, Prefab_ClerkIcon::build());
   Prefab_ClerkIcon& icon = *list_SleepMyClerkPageIcons.front();
   list_SleepMyClerkPageIcons.pop_front();
   icon.node().moveTo(group);
@@ -42,44 +45,65 @@ Prefab_ClerkIcon& ClerkScrollViewComponent::takeIcon(Node& group) {
   return icon;
 }
 
-void ClerkScrollViewComponent::make_New_ClerkIcon(int i_key, const es_ClerkDataForm& dic_class_myClerk) {
+void ClerkScrollViewComponent::make_New_ClerkIcon(int i_key,
+                                                  const es_ClerkDataForm& dic_class_myClerk) {
   if (dic_MyClerkPageIcons.contains(i_key)) return;
   const tClerkGrade grade = dic_class_myClerk.t_ClerkPresentGrade;
+  const tKingdomTribe tribe = dic_class_myClerk.t_kingdomTribe;
+  if (!dic_tribList_forSorting.contains(tribe)) dic_tribList_forSorting.add(tribe, {});
+
   Prefab_ClerkIcon& icon = takeIcon(*dic_GradeGroup.at(grade));
   dic_MyClerkPageIcons.add(i_key, &icon);
+  dic_tribList_forSorting.at(tribe).add(i_key, &icon);
   dic_gradeList_forSorting.at(grade).add(i_key, &icon);
-  icon.set_ClerkIcon(i_key, dic_class_myClerk.t_kingdomTribe);
-  icon.setShown(passesFilter(icon.t_KindomTribe));
+  icon.set_ClerkIcon(i_key, tribe);
+  icon.setShown(passesFilter(tribe));
   if (icon.isShown()) showGrade(grade, true);
 }
 
-void ClerkScrollViewComponent::set_New_ClerkIcon(int mainClerkID, const es_ClerkDataForm& dic_class_myClerk) {
+void ClerkScrollViewComponent::set_New_ClerkIcon(int mainClerkID,
+                                                 const es_ClerkDataForm& dic_class_myClerk) {
   make_New_ClerkIcon(mainClerkID, dic_class_myClerk);
   UI_ClerkCategoryManager::Instance().update_clerkMaxCount();
 }
 
-void ClerkScrollViewComponent::Make_GachaClerkIcon(const std::vector<int>& list_ClerkIDs) {
-  for (const int key : list_ClerkIDs) make_New_ClerkIcon(key, hub().clerkData->dic_MyClerk.at(key));
+void ClerkScrollViewComponent::Make_GachaClerkIcon(const std::vector<int>& list_ClerkIDs,
+                                                   const std::vector<int>& list_BirthIDs) {
+  for (std::size_t i = 0; i < list_ClerkIDs.size(); ++i) {
+    const int key = list_ClerkIDs[i];
+    const auto& identity = hub().clerkData->dic_Clerk_Identity.at(list_BirthIDs.at(i));
+    make_New_ClerkIcon(key, {key, identity.i_ID, identity.t_BirthGrade, identity.t_KingdomTribe});
+  }
   UI_ClerkCategoryManager::Instance().update_clerkMaxCount();
 }
 
-void ClerkScrollViewComponent::check_NewClerk() { Make_GachaClerkIcon(hub().clerkData->dic_MyClerk.keys()); }
+void ClerkScrollViewComponent::check_NewClerk() {
+  for (const auto& [key, clerk] : hub().clerkData->dic_MyClerk) make_New_ClerkIcon(key, clerk);
+  UI_ClerkCategoryManager::Instance().update_clerkMaxCount();
+}
 
-void ClerkScrollViewComponent::delet_promotionMaterialClerk(int clerkID) {
+void ClerkScrollViewComponent::delet_promotionMaterialClerk(int clerkID,
+                                                            tKingdomTribe t_kingdomTribe,
+                                                            tClerkGrade t_clerkGrade) {
   Prefab_ClerkIcon* icon = dic_MyClerkPageIcons.at(clerkID);
   dic_MyClerkPageIcons.erase(clerkID);
-  dic_gradeList_forSorting.at(icon->t_ClerkPresentGrade).erase(clerkID);
+  dic_tribList_forSorting.at(t_kingdomTribe).erase(clerkID);
+  dic_gradeList_forSorting.at(t_clerkGrade).erase(clerkID);
   list_SleepMyClerkPageIcons.push_back(icon);
   icon->hide();
 }
 
 bool ClerkScrollViewComponent::passesFilter(tKingdomTribe tribe) const {
-  return i_ActiveClerkKingdomCategory == kAllTribes || i_ActiveClerkKingdomCategory == static_cast<int>(tribe);
+  return i_ActiveClerkKingdomCategory == kAllTribes ||
+         i_ActiveClerkKingdomCategory == static_cast<int>(tribe);
 }
 
 void ClerkScrollViewComponent::set_showSpecipicCategoryKingdomClerk(int tKingdomTribeEnumNum) {
-  if (std::exchange(i_ActiveClerkKingdomCategory, tKingdomTribeEnumNum) == tKingdomTribeEnumNum) return;
-  for (const auto& [key, icon] : dic_MyClerkPageIcons) icon->setShown(passesFilter(icon->t_KindomTribe));
+  if (std::exchange(i_ActiveClerkKingdomCategory, tKingdomTribeEnumNum) == tKingdomTribeEnumNum)
+    return;
+  for (const auto& [tribe, icons] : dic_tribList_forSorting) {
+    for (const auto& [key, icon] : icons) icon->setShown(passesFilter(tribe));
+  }
   refreshHeaders();
   transform_ScrollviewContent->findInParents<ScrollView>()->scrollToStart();
 }
@@ -90,12 +114,14 @@ void ClerkScrollViewComponent::refreshHeaders() {
   } else {
     check_boundaryByGameObjectActive();
   }
-  emptyNote->setShown(std::ranges::none_of(dic_GradeGroup, [](const auto& group) { return group.second->isShown(); }));
+  emptyNote->setShown(std::ranges::none_of(
+      dic_GradeGroup, [](const auto& group) { return group.second->isShown(); }));
 }
 
 void ClerkScrollViewComponent::check_boundaryByGameObjectActive() {
   for (const auto& [grade, icons] : dic_gradeList_forSorting) {
-    showGrade(grade, std::ranges::any_of(icons, [](const auto& icon) { return icon.second->isShown(); }));
+    showGrade(grade,
+              std::ranges::any_of(icons, [](const auto& icon) { return icon.second->isShown(); }));
   }
 }
 
@@ -121,7 +147,8 @@ void ClerkScrollViewComponent::set_ablePromotionClerk_Mark() {
   }
 }
 
-void ClerkScrollViewComponent::set_ablePromotionClerk_MainClerkAndMaterialClerkMark(int MainClerkID) {
+void ClerkScrollViewComponent::set_ablePromotionClerk_MainClerkAndMaterialClerkMark(
+    int MainClerkID) {
   for (const auto& [key, icon] : dic_MyClerkPageIcons) {
     if (key != MainClerkID) icon->set_unablePromotion_blackPannelActive();
   }
@@ -136,11 +163,13 @@ void ClerkScrollViewComponent::set_ClearAllClerkMark() {
 }
 
 void ClerkScrollViewComponent::set_ClearAllBlackPannel() {
-  for (const auto& [key, icon] : dic_MyClerkPageIcons) icon->set_unablePromotion_blackPannelInActive();
+  for (const auto& [key, icon] : dic_MyClerkPageIcons)
+    icon->set_unablePromotion_blackPannelInActive();
 }
 
 void ClerkScrollViewComponent::set_materialClerkIcon_redCheckRest(int clerkID) {
-  if (Prefab_ClerkIcon** icon = dic_MyClerkPageIcons.find(clerkID)) (*icon)->set_materialClerkIcon_redCheckRest();
+  if (Prefab_ClerkIcon** icon = dic_MyClerkPageIcons.find(clerkID))
+    (*icon)->set_materialClerkIcon_redCheckRest();
 }
 
 }  // namespace farshore

@@ -18,15 +18,19 @@ class ClerkScrollViewComponent : public Component {
   // `counter` stands beside the tribe filter.
   static Element build(Element counter);
 
-  OrderedMap<int, Prefab_ClerkIcon*> dic_MyClerkPageIcons;
+  using Icons = OrderedMap<int, Prefab_ClerkIcon*>;  // By clerk key.
+
+  Icons dic_MyClerkPageIcons;
 
   void set_Initialize_MyClerPage();
 
   // None of these makes a second icon for a clerk.
   void set_New_ClerkIcon(int mainClerkID, const es_ClerkDataForm& dic_class_myClerk);
-  void Make_GachaClerkIcon(const std::vector<int>& list_ClerkIDs);
+  void Make_GachaClerkIcon(const std::vector<int>& list_ClerkIDs,
+                           const std::vector<int>& list_BirthIDs);
   void check_NewClerk();
-  void delet_promotionMaterialClerk(int clerkID);
+  void delet_promotionMaterialClerk(int clerkID, tKingdomTribe t_kingdomTribe,
+                                    tClerkGrade t_clerkGrade);
 
   void set_showWholeCategoryKingdomClerk() { set_showSpecipicCategoryKingdomClerk(kAllTribes); }
   void set_showSpecipicCategoryKingdomClerk(int tKingdomTribeEnumNum);
@@ -53,7 +57,8 @@ class ClerkScrollViewComponent : public Component {
 
   OrderedMap<tClerkGrade, UiElemnet_GradeBoundary*> dic_GradeBoundary;
   OrderedMap<tClerkGrade, Node*> dic_GradeGroup;
-  OrderedMap<tClerkGrade, OrderedMap<int, Prefab_ClerkIcon*>> dic_gradeList_forSorting;
+  OrderedMap<tKingdomTribe, Icons> dic_tribList_forSorting;
+  OrderedMap<tClerkGrade, Icons> dic_gradeList_forSorting;
   std::deque<Prefab_ClerkIcon*> list_SleepMyClerkPageIcons;  // The oldest first.
   Node* transform_ScrollviewContent = nullptr;
   Node* emptyNote = nullptr;

@@ -11,16 +11,21 @@ namespace farshore {
 
 Element prefab_autoPromotionGroup::build() {
   Scripted<prefab_autoPromotionGroup> self("Group");
-  Element line = row({.gap = 8, .padding = {8, 8}, .justify = Align::Center});
+  Element line = row({.gap = 6, .padding = {8, 8}, .justify = Align::Center});
   for (int i = 0; i < kLargestGroup; ++i) {
-    if (i > 0) line.with(image(glyph("plus")).colored(color::kQuiet).size(24).bind(&self->array_TextPlus[i - 1]));
+    if (i > 0)
+      line.with(
+          image(glyph("plus")).colored(color::kQuiet).size(20).bind(&self->array_TextPlus[i - 1]));
     line.with(autoPromotionMaterialIcon::build().bind(&self->array_MatterialIcons[i]));
   }
-  line.with(image(glyph("arrowRight")).colored(color::kAct).size(36), autoPromotionMaterialIcon::build().bind(&self->resultIcon));
+  line.with(image(glyph("arrowRight")).colored(color::kAct).size(32),
+            autoPromotionMaterialIcon::build().bind(&self->resultIcon),
+            text(&self->text_Grade, font::kBody.sized(22).centered()).named("Grade").width(104));
   return self.with(inset(std::move(line)));
 }
 
-void prefab_autoPromotionGroup::set_PromotionGroup(int clerkBirthID, tClerkGrade t_GroupGrade, int materialCount) {
+void prefab_autoPromotionGroup::set_PromotionGroup(int clerkBirthID, tClerkGrade t_GroupGrade,
+                                                   int materialCount) {
   for (int i = 0; i < kLargestGroup; ++i) {
     const bool used = i >= kLargestGroup - materialCount;
     array_MatterialIcons[i]->setShown(used);
@@ -28,19 +33,28 @@ void prefab_autoPromotionGroup::set_PromotionGroup(int clerkBirthID, tClerkGrade
     if (i + 1 < kLargestGroup) array_TextPlus[i]->setShown(used);
   }
   resultIcon->set_Icon(clerkBirthID, gradeAbove(t_GroupGrade));
+  showGradeName(*text_Grade, gradeAbove(t_GroupGrade));
 }
 
 Element prefab_autoPromotion::build() {
   Scripted<prefab_autoPromotion> self("AutoPromotion");
-  Element content = column(
-      {.gap = 14}, label(font::kParagraph.centered(), clerkText(ClerkText::PreviewText)),
-      scrollView(self->list_autoPromotionGroup.attach(column({.gap = 8}), prefab_autoPromotionGroup::build)).maxHeight(680),
-      emptyNotice(clerkText(ClerkText::NoGroups)).bind(&self->emptyNote),
-      textButton({.name = "Confirm", .text = clerkText(ClerkText::Promote),
-                  .onClick = self.call(&prefab_autoPromotion::btnClick_doAutoPromotion), .textSize = 28})
-          .size(320, 76).aligned(Align::Center));
+  Element content =
+      column({.gap = 14}, label(font::kParagraph.centered(), clerkText(ClerkText::PreviewText)),
+             scrollView(self->list_autoPromotionGroup.attach(column({.gap = 8}),
+                                                             prefab_autoPromotionGroup::build))
+                 .maxHeight(680),
+             emptyNotice(clerkText(ClerkText::NoGroups)).bind(&self->emptyNote),
+             textButton({.name = "Confirm",
+                         .text = clerkText(ClerkText::Promote),
+                         .onClick = self.call(&prefab_autoPromotion::btnClick_doAutoPromotion),
+                         .textSize = 28})
+                 .size(320, 76)
+                 .aligned(Align::Center));
   return popup(std::move(self),
-               {.title = clerkText(ClerkText::PreviewTitle), .color = color::kFarshore, .onClose = self.call(&prefab_autoPromotion::btnClick_ExitPannel)},
+               {.title = clerkText(ClerkText::PreviewTitle),
+                .color = color::kFarshore,
+                .onClose = self.call(&prefab_autoPromotion::btnClick_ExitPannel),
+                .width = 688},
                std::move(content));
 }
 
@@ -50,7 +64,8 @@ void prefab_autoPromotion::initialize_AutoPromotionList() {
   list_autoPromotionGroup.resize(groups.size());
   for (std::size_t i = 0; i < groups.size(); ++i) {
     const es_ClerkDataForm& main = clerks.dic_MyClerk.at(groups[i].front());
-    list_autoPromotionGroup[i].set_PromotionGroup(main.i_birthID, main.t_ClerkPresentGrade, static_cast<int>(groups[i].size()));
+    list_autoPromotionGroup[i].set_PromotionGroup(main.i_birthID, main.t_ClerkPresentGrade,
+                                                  static_cast<int>(groups[i].size()));
   }
   emptyNote->setShown(groups.empty());
   list_autoPromotionGroup.list().findInParents<ScrollView>()->scrollToStart();

@@ -22,6 +22,7 @@ class prefab_autoPromotionGroup : public Component {
   std::array<autoPromotionMaterialIcon*, kLargestGroup> array_MatterialIcons{};
   std::array<Node*, kLargestGroup - 1> array_TextPlus{};  // Each follows the icon of its index.
   autoPromotionMaterialIcon* resultIcon = nullptr;
+  Label* text_Grade = nullptr;
 };
 
 // Shows what the automatic promotion would merge, and asks before it does.

@@ -3,9 +3,10 @@
 #include "clerks/clerk_texts.hpp"
 #include "clerks/data/clerk_data.hpp"
 #include "core/hub/data_manager.hpp"
-#include "kingdom/data/store_data.hpp"
 #include "core/text/string_ex.hpp"
 #include "core/theme/popup.hpp"
+#include "kingdom/data/plot_letter.hpp"
+#include "kingdom/data/store_data.hpp"
 #include "platform/ui/scroll_view.hpp"
 
 namespace farshore {
@@ -20,37 +21,38 @@ Element section(ClerkText heading, Element list, float maxHeight) {
 
 Element prefab_RetiredText::build() {
   Scripted<prefab_RetiredText> self("Vacancy");
-  return self.with(row({.gap = 8}, image(icon("store")).size(36), text(&self->text_retiredContext, font::kParagraph).named("Text").grow()));
+  return self.with(row({.gap = 8}, image(icon("store")).size(36),
+                       text(&self->text_retiredContext, font::kParagraph).named("Text").grow()));
 }
 
-std::string prefab_RetiredText::check_ABC(int storeID) {
-  switch (storeID % 10) {
-    case 0: return "A";
-    case 1: return "B";
-    case 2: return "C";
-    default: return "Z";
-  }
-}
+std::string prefab_RetiredText::check_ABC(int storeID) { return plotLetterOfStore(storeID); }
 
 void prefab_RetiredText::set_Text(int characterID, int storeID) {
   const auto& store = hub().storeDataComponent->dic_myStoreData.at(storeID);
-  text_retiredContext->setText(StringEx::Format(clerkText(ClerkText::Vacancy), tribeName(store.t_KingdomTribe), store.districtNum + 1,
-                                                check_ABC(storeID), hub().clerkData->dic_Clerk_Identity.at(characterID).s_ClerkName));
+  text_retiredContext->setText(StringEx::Format(
+      clerkText(ClerkText::Vacancy), tribeName(store.t_KingdomTribe), store.districtNum + 1,
+      check_ABC(storeID), hub().clerkData->dic_Clerk_Identity.at(characterID).s_ClerkName));
 }
 
 Element com_PromotionResult::build() {
   Scripted<com_PromotionResult> self("AutoPromotionResult");
-  Element icons = self->list_PromotionIcon.attach(grid(5, {.gap = 8, .align = Align::Center}), autoPromotionMaterialIcon::build);
-  Element lines = self->list_RetiredText.attach(column({.gap = 6}), prefab_RetiredText::build)
-                      .with(label(font::kCaption.sized(22).centered(), clerkText(ClerkText::NoVacancies)).bind(&self->noVacancies));
+  Element icons = self->list_PromotionIcon.attach(grid(5, {.gap = 8, .align = Align::Center}),
+                                                  autoPromotionMaterialIcon::build);
+  Element lines =
+      self->list_RetiredText.attach(column({.gap = 6}), prefab_RetiredText::build)
+          .with(label(font::kCaption.sized(22).centered(), clerkText(ClerkText::NoVacancies))
+                    .bind(&self->noVacancies));
   return popup(std::move(self),
-               {.title = clerkText(ClerkText::Promoted), .color = color::kGo, .onClose = self.call(&com_PromotionResult::btnClick_OffPannel)},
+               {.title = clerkText(ClerkText::Promoted),
+                .color = color::kGo,
+                .onClose = self.call(&com_PromotionResult::btnClick_OffPannel)},
                column({.gap = 16}, section(ClerkText::Promoted, std::move(icons), 490),
                       section(ClerkText::Vacancies, std::move(lines), 250)));
 }
 
-void com_PromotionResult::set_PromotionResult(const std::vector<int>& list_NewClerk,
-                                              const std::vector<class_returnRetiredClerk>& list_RetiredClerk) {
+void com_PromotionResult::set_PromotionResult(
+    const std::vector<int>& list_NewClerk,
+    const std::vector<class_returnRetiredClerk>& list_RetiredClerk) {
   list_PromotionIcon.resize(list_NewClerk.size());
   for (std::size_t i = 0; i < list_NewClerk.size(); ++i) {
     const es_ClerkDataForm& clerk = hub().clerkData->dic_MyClerk.at(list_NewClerk[i]);
@@ -61,7 +63,8 @@ void com_PromotionResult::set_PromotionResult(const std::vector<int>& list_NewCl
     list_RetiredText[i].set_Text(list_RetiredClerk[i].retiredBirthID, list_RetiredClerk[i].storeID);
   }
   noVacancies->setShown(list_RetiredClerk.empty());
-  for (const Node* list : {&list_PromotionIcon.list(), &list_RetiredText.list()}) list->findInParents<ScrollView>()->scrollToStart();
+  for (const Node* list : {&list_PromotionIcon.list(), &list_RetiredText.list()})
+    list->findInParents<ScrollView>()->scrollToStart();
 }
 
 }  // namespace farshore

@@ -10,17 +10,19 @@ namespace farshore {
 class PromotionClerkIconComponent;
 class UiElement_PromotionClerk;
 
-// The panel for promoting by hand: a main clerk and the one or two materials that its rule asks for,
-// all picked in the my-clerk list.
+// The panel for promoting by hand: a main clerk and the one or two materials that its rule asks
+// for, all picked in the my-clerk list.
 class ClerkPromotionConponent : public Component {
  public:
   static Element build(const Action& showRules);
 
-  bool isPromotionMainMaterial() const;
-  void set_ClerkPromotionPanel_mainClerk(int mainClerkID);
+  bool isPromotionMainMaterial = false;  // A main clerk is chosen: the next pick is a material.
+
+  void set_ClerkPromotionPanel_mainClerk(int mainClerkID, tClerkGrade presentGrade,
+                                         tKingdomTribe t_KingdomTribe);
   void set_ClerkPromotionPAnel_materialClerk(int materialClerkID);
   // Takes the clerk out again; taking out the main clerk empties the panel.
-  void reSet_ClerPromotionPanel_fromScrollView(int iD);
+  void reSet_ClerPromotionPanel_fromScrollView(int iD, tKingdomTribe t_KingdomTribe);
   void reSet_ClerkPromotionPannel();
   void DoPromotion();
 
@@ -31,23 +33,38 @@ class ClerkPromotionConponent : public Component {
 
  protected:
   void onShown() override { reSet_ClerkPromotionPannel(); }
+  void onHidden() override { forgetChoices(); }
 
  private:
-  using Slots = std::span<PromotionClerkIconComponent* const>;
+  struct class_pormotionMaterialForm {
+    PromotionClerkIconComponent* iconComponent = nullptr;
+    int matieralID = 0;
+  };
 
-  Slots materialSlots() const { return Slots(array_promotionMaterial).first(materialCount); }
-  PromotionClerkIconComponent* firstEmptySlot() const;
+  // Those that the main clerk's rule asks for.
+  std::span<class_pormotionMaterialForm> materialSlots();
+  class_pormotionMaterialForm* firstEmptySlot();
+  void askForMaterial(class_pormotionMaterialForm& slot, tKingdomTribe tribe) const;
+  void forgetChoices();
 
   UiElement_PromotionClerk* uiElement_PromotionClerk = nullptr;
   PromotionClerkIconComponent* main_ClerkIcon = nullptr;
-  std::array<PromotionClerkIconComponent*, 2> array_promotionMaterial{};
-  std::size_t materialCount = 0;
+  PromotionClerkIconComponent* material_ClerkIcon0 = nullptr;
+  PromotionClerkIconComponent* material_ClerkIcon1 = nullptr;
+  std::array<class_pormotionMaterialForm, 2> array_promotionMaterial;
+
+  int mainClerkID = 0;
+  tPromotionCondition t_promotionCondition = tPromotionCondition::none;
+  tClerkGrade materialGrade = tClerkGrade::none;
+  int promotionNeed_unitCount = 0;  // Counts the main clerk too.
 };
 
 // The buttons and the guide line of the promotion page.
 class UiElement_PromotionClerk : public Component {
  public:
-  void set_PromotionBtn_Interactable(bool b_interacable) { btn_Promotion->setEnabled(b_interacable); }
+  void set_PromotionBtn_Interactable(bool b_interacable) {
+    btn_Promotion->setEnabled(b_interacable);
+  }
   void set_AutoPromotionBtn_Interactable();
   void set_promotionGuidText();
   void set_textPromotionGuid_Active() { guide->show(); }

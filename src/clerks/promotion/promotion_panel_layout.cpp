@@ -4,6 +4,15 @@
 #include "core/theme/widgets.hpp"
 
 namespace farshore {
+namespace {
+
+Element materialSlot(int number) {
+  Element slot = PromotionClerkIconComponent::build(tPromotionClerkMaterial::subMaterial);
+  slot.node().get<PromotionClerkIconComponent>().set_MaterialNum(number);
+  return slot.named("Material" + std::to_string(number));
+}
+
+}  // namespace
 
 Element ClerkPromotionConponent::build(const Action& showRules) {
   Scripted<ClerkPromotionConponent> self("Promotion");
@@ -15,13 +24,9 @@ Element ClerkPromotionConponent::build(const Action& showRules) {
                       PromotionClerkIconComponent::build(tPromotionClerkMaterial::mainMaterial)
                           .margin({0, 0, 16, 0})
                           .bind(&self->main_ClerkIcon),
-                      each(static_cast<int>(self->array_promotionMaterial.size()), [&](int i) {
-                        Element slot =
-                            PromotionClerkIconComponent::build(tPromotionClerkMaterial::subMaterial)
-                                .bind(&self->array_promotionMaterial[i]);
-                        self->array_promotionMaterial[i]->set_MaterialNum(i);
-                        return Element(slot.named("Material" + std::to_string(i)));
-                      }));
+                      materialSlot(0).bind(&self->material_ClerkIcon0),
+                      materialSlot(1).bind(&self->material_ClerkIcon1));
+  self->array_promotionMaterial = {{{self->material_ClerkIcon0}, {self->material_ClerkIcon1}}};
   Element guide = row({.gap = 16, .padding = {16, 0}}, image(screenArt("guide")).size(170, 204),
                       text(&controls.text_promotionGuid, font::kParagraph.sized(26).centered())
                           .named("Hint")

@@ -10,7 +10,8 @@ namespace farshore {
 namespace {
 
 Element change(Label** before, Label** after) {
-  return row({.gap = 8}, text(before, font::kBody.colored(color::kQuiet).centered()).named("Before").width(128),
+  return row({.gap = 8},
+             text(before, font::kBody.colored(color::kQuiet).centered()).named("Before").width(128),
              image(glyph("arrowRight")).colored(color::kAct).size(26),
              text(after, font::kHeading.colored(color::kGo).centered()).named("After").width(140));
 }
@@ -23,14 +24,24 @@ Element ClerkPromotionResultComponent::build() {
   Side& after = self->after;
   Element content = column(
       {.gap = 8},
-      row({.gap = 24, .padding = {0, 20, 0, 8}, .justify = Align::Center}, before.portrait.build(164),
-          image(glyph("arrowRight")).colored(color::kAct).size(48),
-          stack({}, image(loadSprite("Sprite/Card/rays")).size(370).floating(Align::Center, Align::Center), after.portrait.build(220))),
+      row({.gap = 24, .padding = {0, 20, 0, 8}, .justify = Align::Center},
+          before.portrait.build(164), image(glyph("arrowRight")).colored(color::kAct).size(48),
+          stack({},
+                image(loadSprite("Sprite/Card/rays"))
+                    .size(370)
+                    .floating(Align::Center, Align::Center),
+                after.portrait.build(220))),
       text(&self->text_clerName, font::kTitle.centered()).named("Name"),
-      particularLine(icon("star"), clerkText(ClerkText::Grade), change(&before.text_grade, &after.text_grade)).named("Grade"),
-      each(kAbilityCount, [&](int i) { return abilityLine(i, change(&before.abilities.labels[i], &after.abilities.labels[i])); }));
+      particularLine(icon("star"), clerkText(ClerkText::Grade),
+                     change(&before.text_grade, &after.text_grade))
+          .named("Grade"),
+      each(kAbilityCount, [&](int i) {
+        return abilityLine(i, change(before.abilities.reference(i), after.abilities.reference(i)));
+      }));
   return popup(std::move(self),
-               {.title = clerkText(ClerkText::Promoted), .color = color::kGo, .onClose = self.call(&ClerkPromotionResultComponent::btnClick_Exit)},
+               {.title = clerkText(ClerkText::Promoted),
+                .color = color::kGo,
+                .onClose = self.call(&ClerkPromotionResultComponent::btnClick_Exit)},
                std::move(content));
 }
 

@@ -9,6 +9,7 @@
 #include "economy/data/storage_data.hpp"
 #include "economy/trading_day/day_end_texts.hpp"
 #include "economy/trading_day/sales_manager.hpp"
+#include "kingdom/data/plot_letter.hpp"
 #include "kingdom/data/store_data.hpp"
 
 namespace farshore {
@@ -76,10 +77,7 @@ void EndDayPageCompoent::set_NeedClerk() {
   fullyStaffed_->setShown(list_pf_needClerkStore.size() == 0);
 }
 
-std::string EndDayPageCompoent::check_ABC(int storeID) {
-  const int plot = storeID % 10;
-  return {plot >= 0 && plot < kStoresPerDistrict ? static_cast<char>('A' + plot) : 'Z'};
-}
+std::string EndDayPageCompoent::check_ABC(int storeID) { return plotLetterOfStore(storeID); }
 
 void EndDayPageCompoent::check_ExpirationDate_Item() {
   list_ExpirationSlot.resize(0);
