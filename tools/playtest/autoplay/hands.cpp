@@ -58,6 +58,7 @@ void Hands::returnToSales() {
     game_.wait(kClosingSeconds);
   }
   goTo(screen::kSales);
+  game_.tapIfShown("StandChoice/Cancel");
 }
 
 int Hands::districtInView(tKingdomTribe tribe) {

@@ -19,7 +19,6 @@ constexpr float kClosingTime = 0.96F;
 void Player::play(int days) {
   hands_.returnToSales();
   dayBar_ = &game_.find("DayBar");
-  if (dayProgress() < kEndOfMorning) collectGifts(hands_);
   for (int day = 0; day < days; ++day) playDay();
 }
 
@@ -41,6 +40,8 @@ void Player::playDay() {
 }
 
 bool Player::doMorningBusiness() {
+  // New gifts come only with a launch.
+  if (!std::exchange(hasGifts_, true)) collectGifts(hands_);
   disposeOfExpiredGoods(hands_);
   visitOffice(hands_);
   recruitClerks(hands_, diary_);

@@ -28,6 +28,7 @@ class Player {
   Hands hands_;
   Diary diary_;
   Node* dayBar_ = nullptr;
+  bool hasGifts_ = false;
 };
 
 }  // namespace playtest::autoplay
