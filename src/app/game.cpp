@@ -6,6 +6,7 @@
 #include "app/save_notices.hpp"
 #include "app/test_scene.hpp"
 #include "app/title_scene.hpp"
+#include "platform/storage/set_aside.hpp"
 
 namespace farshore {
 namespace {
@@ -29,6 +30,7 @@ Game::Game(GameOptions options, const Machine& machine)
       settingsScope_(options_.settings),
       machine_(machine),
       profile_(options_.profile, options_.disk),
+      setAsideBeforeLaunch_(countSetAsideFolders(profile_.folder())),
       preferences_(profile_),
       saves_(profile_, {.rebuildable = {"ProductCostData.es3"}}) {
   profile_.onWriteFailure([this](const std::string& cause) { writeFailure_ = cause; });
@@ -85,9 +87,13 @@ void Game::step(float frameTime) {
 
 void Game::finishLaunch() {
   notices_ = &mount<SaveNotices>(runtime_->stage.root(), SaveNotices::build());
-  if (saves_.fallBackReason()) notices_->showRecovery();
   runtime_->stage.setLaunching(false);
   saves_.releaseWrites();
+  if (saves_.fallBackReason()) {
+    notices_->showEarlierSaveLoaded();
+  } else if (countSetAsideFolders(profile_.folder()) > setAsideBeforeLaunch_) {
+    notices_->showFileReplaced();
+  }
 }
 
 }  // namespace farshore

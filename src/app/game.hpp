@@ -72,6 +72,7 @@ class Game {
   SettingsScope settingsScope_;
   Machine machine_;
   platform::Profile profile_;
+  int setAsideBeforeLaunch_;
   platform::Preferences preferences_;
   platform::SaveStore saves_;
   std::optional<platform::Services> services_;

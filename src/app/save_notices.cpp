@@ -10,7 +10,7 @@ namespace {
 constexpr int kCanvasOrder = 100;
 constexpr float kBannerSeconds = 6;
 
-enum NoticeText { kWriteFailed = 200, kRecoveredTitle, kRecovered, kUnderstood };
+enum NoticeText { kWriteFailed = 200, kRecoveredTitle, kEarlierSave, kUnderstood, kFileReplaced };
 
 std::string notice(NoticeText number) { return uiText(tUiCategory::alertMessage, number); }
 
@@ -30,13 +30,13 @@ Element SaveNotices::build() {
               .named("WriteFailure")
               .backed(chrome("outlined"), color::kOrc)
               .width(688)
-              .floating(Align::Center, Align::Start, {0, metrics::kTopBars + 10})
+              .floating(Align::Center, Align::Start, {0, 10})
               .hidden()
               .bind(&self->failureBanner_),
           popup(Element("Recovery"),
                 {.title = notice(kRecoveredTitle), .color = color::kStop, .onClose = dismiss},
                 column({.gap = 20}, image(icon("warning")).size(72).centered(),
-                       label(font::kParagraph.centered(), notice(kRecovered)),
+                       text(&self->recoveryAccount_, font::kParagraph.centered()),
                        textButton({.name = "Ok", .text = notice(kUnderstood), .onClick = dismiss})))
               .bind(&self->recoveryPopup_));
 }
@@ -47,7 +47,14 @@ void SaveNotices::showWriteFailure(const std::string& cause) {
   bannerSecondsLeft_ = kBannerSeconds;
 }
 
-void SaveNotices::showRecovery() { recoveryPopup_->show(); }
+void SaveNotices::showEarlierSaveLoaded() { showRecovery(notice(kEarlierSave)); }
+
+void SaveNotices::showFileReplaced() { showRecovery(notice(kFileReplaced)); }
+
+void SaveNotices::showRecovery(std::string account) {
+  recoveryAccount_->setText(std::move(account));
+  recoveryPopup_->show();
+}
 
 void SaveNotices::onUpdate(float frameTime) {
   if (bannerSecondsLeft_ <= 0) return;

@@ -12,15 +12,19 @@ class SaveNotices final : public Component {
   static Element build();
 
   void showWriteFailure(const std::string& cause);
-  void showRecovery();
+  void showEarlierSaveLoaded();
+  void showFileReplaced();
 
  protected:
   void onUpdate(float frameTime) override;
 
  private:
+  void showRecovery(std::string account);
+
   Node* failureBanner_ = nullptr;
   Label* failureCause_ = nullptr;
   Node* recoveryPopup_ = nullptr;
+  Label* recoveryAccount_ = nullptr;
   float bannerSecondsLeft_ = 0;
 };
 

@@ -54,6 +54,7 @@ void HeadlessGame::passTitle(const std::string& nickname) {
 void HeadlessGame::skipIntroductions() {
   for (int taps = 0; taps < kMostIntroductionTaps; ++taps) {
     wait(0.1F);
+    if (isShown("Tutorial/Skip") || isShown("QuestAlarm")) tapIfShown("Recovery/Ok");
     if (tapIfShown("Tutorial/Skip")) continue;
     if (!tapIfShown("QuestAlarm/Close")) return;
     waitUntil([this] { return !isShown("QuestAlarm"); }, 1);  // It takes a moment to fly away.

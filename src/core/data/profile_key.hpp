@@ -16,4 +16,8 @@ SaveFile& openOwnSave(const std::string& name);
 // Marks a new file as the present player's.
 void stampProfileKey(SaveFile& file);
 
+// Gives the profile its key. Where the preferences have been lost and the saves have not, it is the
+// saves' own key and not `newKey`, or they would be taken for another player's.
+void establishProfileKey(const std::string& newKey);
+
 }  // namespace farshore

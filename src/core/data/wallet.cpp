@@ -5,6 +5,7 @@
 
 #include "core/alerts/alert_numbers.hpp"
 #include "core/data/player_prefs.hpp"
+#include "core/data/profile_key.hpp"
 #include "core/data/read_only_data.hpp"
 #include "core/hub/data_manager.hpp"
 #include "core/hud/hud_manager.hpp"
@@ -29,9 +30,8 @@ constexpr int kBountyMultiple = 4;
 
 void StartingVariableDataComponent::set_NickName(const std::string& nickName) {
   NickName = nickName;
-  auto& preferences = playerPrefsManager::Instance();
-  preferences.set_PlayerPrefs_String(tPlayerPrefs::s_NickName, nickName);
-  preferences.set_PlayerPrefs_String(tPlayerPrefs::s_LoadKey, nickName + "." + hub().Version);
+  playerPrefsManager::Instance().set_PlayerPrefs_String(tPlayerPrefs::s_NickName, nickName);
+  establishProfileKey(nickName + "." + hub().Version);
 }
 
 void StartingVariableDataComponent::update_bNoAds(bool isNoAds) {

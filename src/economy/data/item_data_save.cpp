@@ -1,4 +1,5 @@
 // The prices' save file.
+#include <algorithm>
 #include <charconv>
 #include <optional>
 
@@ -32,6 +33,14 @@ std::optional<std::vector<int>> versionParts(std::string_view text) {
   }
 }
 
+// The markets list the same items, and their prices move at the same moments.
+bool areInStep(const ItemDataComponent::Market& one, const ItemDataComponent::Market& other) {
+  return std::ranges::equal(one, other, [](const auto& left, const auto& right) {
+    return left.first == right.first &&
+           left.second.list_CostData.size() == right.second.list_CostData.size();
+  });
+}
+
 }  // namespace
 
 void ItemDataComponent::load_ESdata() {
@@ -44,8 +53,8 @@ void ItemDataComponent::load_ESdata() {
   for (const std::string_view key : {fKey_Human, fKey_Elf, fKey_Orc}) {
     const Market& market =
         dic_dic_ItemCostDatas.add(parseEnum<tKingdomTribe>(key), loadMarket(key));
-    if (market.keys() != dic_dic_ItemCostDatas.at(tKingdomTribe::human).keys()) {
-      throw ES_ProductCostSaveData->damaged(key, "lists other items than the human market");
+    if (!areInStep(market, dic_dic_ItemCostDatas.at(tKingdomTribe::human))) {
+      throw ES_ProductCostSaveData->damaged(key, "is out of step with the human market");
     }
   }
   initialize_NewItemCost_FromLoad();

@@ -34,7 +34,7 @@ void StorageDataComponent::check_Initialize() {
   ES_StorageData = &host().saves.open(FileName_StorageSaveData);
   if (ES_StorageData->exists()) {
     loadEntries();
-    if (ES_StorageData->has(fKey_fsRelic)) loadRelics();
+    loadRelics();
   } else {
     seedNewGame();
   }
@@ -76,7 +76,10 @@ void StorageDataComponent::loadEntries() {
 // Only the number owned is saved; the number placed is counted from the stores.
 void StorageDataComponent::loadRelics() {
   hub().storeDataComponent->check_Initialize();
-  for (const auto& [id, owned] : ES_StorageData->get<SavedRelics>(fKey_fsRelic)) {
+  const SavedRelics saved = ES_StorageData->has(fKey_fsRelic)
+                                ? ES_StorageData->get<SavedRelics>(fKey_fsRelic)
+                                : SavedRelics();
+  for (const auto& [id, owned] : saved) {
     if (!hub().itemData->dic_FSrelicItem_infoData.contains(id) || !isSaneCount(owned)) {
       throw ES_StorageData->damaged(fKey_fsRelic,
                                     fmt::format("cannot hold {} of relic {}", owned, id));
@@ -84,7 +87,14 @@ void StorageDataComponent::loadRelics() {
     dic_FSrelicItem_userHave.add(id, {}).i_HaveAmount = owned;
   }
   for (const auto& [storeID, store] : hub().storeDataComponent->dic_myStoreData) {
-    for (const int relic : store.list_FSrelic) add_fsRelicUseCount(relic);
+    for (const int relic : store.list_FSrelic) {
+      const auto* holding = dic_FSrelicItem_userHave.find(relic);
+      if (!holding || holding->i_UseAmount == holding->i_HaveAmount) {
+        throw ES_StorageData->damaged(
+            fKey_fsRelic, fmt::format("lacks relic {}, which store {} holds", relic, storeID));
+      }
+      add_fsRelicUseCount(relic);
+    }
   }
 }
 

@@ -84,6 +84,8 @@ void KingdomDataComponent::checkSaved(tKingdomTribe tribe, const es_KingdomSaveF
   require(districts.empty() ||
               districts.front().isDistrictOpen == (saved.t_ActiveCheck == tActiveCheck::unlock),
           "and its first district are not both open or both closed");
+  require(saved.t_ActiveCheck == tActiveCheck::unlock || !saved.b_isDisplaying,
+          "is closed and has goods on display");
   for (const es_DistrictForm& savedDistrict : saved.list_District) {
     for (const auto& [prop, level] : savedDistrict.dic_PropLv) {
       require(realm->list_KingdomDistrict.front().dic_PropLv.contains(prop),

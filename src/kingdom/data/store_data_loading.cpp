@@ -1,5 +1,7 @@
 // How the stores are built from their table, loaded and saved.
 
+#include <set>
+
 #include "clerks/data/clerk_data.hpp"
 #include "core/hub/data_manager.hpp"
 #include "core/shortcuts.hpp"
@@ -61,6 +63,13 @@ void StoreDataComponent::Load_ES_Data() {
     checkSaved(id, saved);
     restore(id, saved);
   }
+  std::set<int> seated;
+  for (auto& [id, store] : dic_myStoreData) {
+    for (const int clerk : store.workingClerks()) {
+      if (seated.insert(clerk).second) continue;
+      throw ES_StoreData->damaged(fKey_Store, fmt::format("clerk {} works in two places", clerk));
+    }
+  }
 }
 
 // A starting clerk's key is the number of their row.
@@ -88,6 +97,10 @@ void StoreDataComponent::checkSaved(int storeID, const es_StoreSaveDataForm& sav
   require(store != nullptr, "is unknown");
   const int topLevel = topStoreLevel(store->t_KingdomTribe, store->districtNum);
   require(saved.storeLvID >= 1 && saved.storeLvID <= topLevel, "has an impossible level");
+  // A store that the table opens may stand ready in a district that is still closed.
+  require(saved.t_ActiveCheck != tActiveCheck::unlock || store->isOpen() ||
+              hub().kingdomData->district(store->t_KingdomTribe, store->districtNum).isDistrictOpen,
+          "is open in a closed district");
   require(std::ssize(saved.list_FSrelic) <= kRelicsPerStore, "holds too many relics");
   for (const int relic : saved.list_FSrelic) {
     require(hub().itemData->dic_FSrelicItem_infoData.contains(relic), "holds an unknown relic");

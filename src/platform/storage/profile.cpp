@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/storage/set_aside.hpp"
 #include "platform/support/log.hpp"
 
 // A commit is written whole into the draft folder. Renaming that folder is the one instant at which
@@ -132,10 +133,7 @@ void Profile::writeOverdueFiles() {
 }
 
 std::string Profile::unusedSetAsideName() const {
-  for (int number = 1;; ++number) {
-    std::string name = fmt::format("set-aside-{}", number);
-    if (!fs::exists(folder_ / name)) return name;
-  }
+  return setAsideFolderName(countSetAsideFolders(folder_) + 1);
 }
 
 }  // namespace platform

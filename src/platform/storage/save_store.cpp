@@ -1,5 +1,7 @@
 #include "platform/storage/save_store.hpp"
 
+#include <algorithm>
+#include <cctype>
 #include <utility>
 
 #include "platform/storage/save_file.hpp"
@@ -15,8 +17,10 @@ constexpr const char* kEarlierSetFile = "save-earlier.json";
 
 std::optional<std::string> problemWith(const std::string& text) {
   try {
-    if (parseJson(text).is_object()) return std::nullopt;
-    return "it is not a JSON object";
+    const Json json = parseJson(text);
+    if (!json.is_object()) return "it is not a JSON object";
+    if (json.get_object().empty()) return "it holds nothing";
+    return std::nullopt;
   } catch (const JsonError& error) {
     return error.what();
   }
@@ -37,8 +41,12 @@ std::string bundle(const FileTexts& set) {
   return text += "}\n";
 }
 
-bool isSaveName(const std::filesystem::path& name, const std::string& extension) {
-  return name.extension() == extension && !name.has_parent_path();
+// Letters alone, so that "Wallet (copy).es3" or "._Wallet.es3" may come and go as it likes.
+bool isSaveName(std::string_view name, std::string_view extension) {
+  if (!name.ends_with(extension)) return false;
+  name.remove_suffix(extension.size());
+  return !name.empty() &&
+         std::ranges::all_of(name, [](unsigned char letter) { return std::isalpha(letter) != 0; });
 }
 
 }  // namespace
@@ -190,9 +198,10 @@ void SaveStore::checkLoadedSet() {
     setAside(name);
   }
   for (const std::string& name : expectedNames()) {
-    if (!saved_.contains(name) && !options_.rebuildable.contains(name)) {
-      throw SaveDamaged(name, "it is missing");
-    }
+    if (saved_.contains(name) || options_.rebuildable.contains(name)) continue;
+    // Going back would not bring a file that the earlier set lacks too: the index may be wrong.
+    const auto earlier = readEarlierSet();
+    if (!earlier || earlier->contains(name)) throw SaveDamaged(name, "it is missing");
   }
 }
 

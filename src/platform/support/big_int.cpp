@@ -26,6 +26,9 @@ struct BigIntAccess {
 
 namespace {
 
+// Printing takes time by the square of the length, so a wilder number would stall every frame.
+constexpr std::size_t kMostDigits = 1000;
+
 Number& number(BigInt& value) { return *std::launder(BigIntAccess::place(value)); }
 const Number& number(const BigInt& value) { return *std::launder(BigIntAccess::place(value)); }
 
@@ -115,7 +118,8 @@ int BigInt::compare(const BigInt& other) const { return number(*this).compare(nu
 std::optional<BigInt> tryParseBigInt(std::string_view text) {
   const bool negative = text.starts_with('-');
   if (negative) text.remove_prefix(1);
-  if (text.empty() || text.find_first_not_of("0123456789") != std::string_view::npos) {
+  if (text.empty() || text.size() > kMostDigits ||
+      text.find_first_not_of("0123456789") != std::string_view::npos) {
     return std::nullopt;
   }
   // Boost would read a leading zero as the mark of an octal number.
