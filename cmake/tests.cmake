@@ -35,5 +35,13 @@ add_test(NAME Assets.sound
          COMMAND ${BASH} ${PROJECT_SOURCE_DIR}/tests/assets/check_sound.sh ${ASSET_DIR})
 
 sources_in(sources tools/benchmarks)
-add_program(benchmarks SOURCES ${sources} LIBRARIES playtesting benchmark::benchmark_main)
+add_program(benchmarks SOURCES ${sources}
+            LIBRARIES playtesting PkgConfig::SDL benchmark::benchmark_main)
 target_include_directories(benchmarks PRIVATE tests)
+
+add_program(empty_window SOURCES tools/footprint/empty_window.cpp LIBRARIES PkgConfig::SDL)
+target_include_directories(empty_window PRIVATE tools)
+target_link_options(empty_window PRIVATE LINKER:--as-needed)
+add_program(footprint SOURCES tools/footprint/main.cpp tools/footprint/trials.cpp
+            LIBRARIES playtesting)
+add_dependencies(footprint empty_window)

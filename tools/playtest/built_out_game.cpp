@@ -20,11 +20,11 @@ constexpr std::uint64_t kStockPerStand = 150'000;
 constexpr int kStorageResearchLevel = 900;
 constexpr int kDormitoryResearchLevel = 40;
 
-void openEveryDistrict() {
+void openDistricts(int count) {
   KingdomDataComponent& kingdoms = *hub().kingdomData;
   for (auto& [tribe, kingdom] : kingdoms.dic_KingdomView_and_DisplayData) {
     kingdom.t_ActiveCheck = tActiveCheck::unlock;
-    for (es_DistrictForm& district : kingdom.list_KingdomDistrict) {
+    for (es_DistrictForm& district : std::span(kingdom.list_KingdomDistrict).first(count)) {
       district.isDistrictOpen = true;
       for (auto& [facility, level] : district.dic_PropLv) {
         level = static_cast<int>(kingdoms.facilityLevels(tribe, facility).size());
@@ -42,8 +42,9 @@ int recruitOf(tKingdomTribe tribe) {
   return std::ranges::max(clerks.dic_MyClerk.keys());
 }
 
-void openAndStaffEveryStore() {
+void openAndStaffStores(int districts) {
   for (auto& [id, store] : hub().storeDataComponent->dic_myStoreData) {
+    if (store.districtNum >= districts) continue;
     store.t_ActiveCheck = tActiveCheck::unlock;
     store.storeLvID = topStoreLevel(store.t_KingdomTribe, store.districtNum);
     for (int slot = 0; slot < kStaffPerStore; ++slot) {
@@ -81,18 +82,26 @@ void fillThePurse() {
 }  // namespace
 
 // Only the records are changed, and not the running scene: the next launch builds it from them.
-void saveBuiltOutGame(const Setup& setup) {
+void saveBuiltOutGame(const Setup& setup, int districts) {
   HeadlessGame game(setup);
   game.start();
 
   auto& research = hub().officeData->dic_Class_ResearchEntryData;
   research.at(tGoods::storage).nowLv = kStorageResearchLevel;
   research.at(tGoods::dormitory).nowLv = kDormitoryResearchLevel;
-  openEveryDistrict();
-  openAndStaffEveryStore();
+  openDistricts(districts);
+  openAndStaffStores(districts);
   stockEveryStand();
   fillThePurse();
   if (!saveProgress()) throw Failure("the built-out game could not be saved");
+}
+
+std::function<void()> rememberStock() {
+  StorageDataComponent& storage = *hub().storageData;
+  return [&storage, entries = storage.dic_StorageItemDatas, fill = storage.Goods_StorageCount] {
+    storage.dic_StorageItemDatas = entries;
+    storage.Goods_StorageCount = fill;
+  };
 }
 
 }  // namespace playtest

@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cmath>
+#include <utility>
 
 #include "platform/render/sdl_surface.hpp"
 
@@ -13,25 +14,30 @@ namespace {
 constexpr Color kClear{0, 0, 0, 0};
 
 // A colour weighted by its alpha, so that transparent pixels lend no colour to their neighbours.
-struct Mix {
-  std::array<float, 4> sum{};
-
+class Mix {
+ public:
   static Mix of(Color color) {
-    const auto part = [&](int channel) { return static_cast<float>(channel * color.a); };
-    return {{part(color.r), part(color.g), part(color.b), part(1)}};
+    const Channels channels =
+        __builtin_convertvector(Levels{color.r, color.g, color.b, 1}, Channels);
+    Mix mix;
+    mix.sum_ = channels * static_cast<float>(color.a);
+    return mix;
   }
-  void add(const Mix& other, float weight) {
-    for (std::size_t i = 0; i < sum.size(); ++i) sum[i] += other.sum[i] * weight;
-  }
+  void add(const Mix& other, float weight) { sum_ += other.sum_ * weight; }
   Color color() const {
-    if (sum[3] < 0.5F) return kClear;
-    const auto rounded = [](float value) {
-      return static_cast<std::uint8_t>(static_cast<int>(2 * value + 1) / 2);
-    };
-    const float share = 1 / sum[3];
-    return {rounded(sum[0] * share), rounded(sum[1] * share), rounded(sum[2] * share),
-            rounded(sum[3])};
+    const float alpha = sum_[3];
+    if (alpha < 0.5F) return kClear;
+    const Levels levels =
+        __builtin_convertvector(sum_ / Channels{alpha, alpha, alpha, 1} + 0.5F, Levels);
+    const auto level = [&](int channel) { return static_cast<std::uint8_t>(levels[channel]); };
+    return {level(0), level(1), level(2), level(3)};
   }
+
+ private:
+  using Channels [[gnu::vector_size(16)]] = float;
+  using Levels [[gnu::vector_size(16)]] = int;
+
+  Channels sum_{};
 };
 
 // The source pixels that one new pixel covers, and its share of each.
@@ -57,14 +63,75 @@ std::vector<Footprint> footprints(int sourceLength, int length) {
   return result;
 }
 
+// `rowAt(y)` gives a row of the source. The rows are asked for in order, and once each.
+template <class RowAt>
+Bitmap resample(RowAt rowAt, int sourceWidth, int sourceHeight, int width, int height) {
+  const auto columns = footprints(sourceWidth, width);
+  const auto rows = footprints(sourceHeight, height);
+  // Neighbouring footprints share two rows at most, so the last two are kept, narrowed already.
+  std::array<std::vector<Mix>, 2> narrowed{std::vector<Mix>(width), std::vector<Mix>(width)};
+  std::vector<Mix> wide(sourceWidth);
+  int rowsRead = 0;
+  const auto narrowedRow = [&](int y) -> const std::vector<Mix>& {
+    for (; rowsRead <= y; ++rowsRead) {
+      const Color* source = rowAt(rowsRead);
+      for (Mix& mix : wide) mix = Mix::of(*source++);
+      for (Mix* target = narrowed[rowsRead % 2].data(); const Footprint& column : columns) {
+        Mix mix;
+        for (const Mix* from = &wide[column.first]; const float weight : column.weights)
+          mix.add(*from++, weight);
+        *target++ = mix;
+      }
+    }
+    return narrowed[y % 2];
+  };
+
+  Bitmap result(width, height);
+  std::vector<Mix> line(width);
+  for (int y = 0; y < height; ++y) {
+    for (int sourceY = rows[y].first; const float weight : rows[y].weights) {
+      const Mix* source = narrowedRow(sourceY++).data();
+      for (Mix& mix : line) mix.add(*source++, weight);
+    }
+    for (Color* target = result.row(y); Mix & mix : line)
+      *target++ = std::exchange(mix, {}).color();
+  }
+  return result;
+}
+
+// In one read: left to itself, the decoder goes to the disk for every few bytes of a small file.
+SurfacePtr decode(const std::filesystem::path& file) {
+  std::size_t size = 0;
+  const std::string doing = "read " + file.string();
+  const std::unique_ptr<void, FreeWith<SDL_free>> bytes(
+      checked(SDL_LoadFile(file.c_str(), &size), doing));
+  return SurfacePtr(checked(
+      IMG_LoadTyped_RW(SDL_RWFromConstMem(bytes.get(), static_cast<int>(size)), 1, "PNG"), doing));
+}
+
 }  // namespace
 
-Bitmap::Bitmap(int width, int height)
-    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height, kClear) {}
+Bitmap::Bitmap(int width, int height, Color color)
+    : width_(width), height_(height), pixels_(static_cast<std::size_t>(width) * height, color) {}
 
-Bitmap Bitmap::load(const std::filesystem::path& file) {
-  const SurfacePtr surface(checked(IMG_Load(file.c_str()), "read " + file.string()));
-  return toBitmap(*surface);
+Bitmap Bitmap::load(const std::filesystem::path& file) { return toBitmap(*decode(file)); }
+
+Bitmap Bitmap::load(const std::filesystem::path& file, int width, int height) {
+  const SurfacePtr surface = decode(file);
+  // A picture with nothing transparent in it, as the large ones are, has three bytes to a pixel.
+  if (surface->format->format != SDL_PIXELFORMAT_RGB24) {
+    return toBitmap(*surface).resampled({0, 0, surface->w, surface->h}, width, height);
+  }
+  std::vector<Color> row(surface->w);
+  const auto rowAt = [&](std::ptrdiff_t y) {
+    const auto* bytes = static_cast<const std::uint8_t*>(surface->pixels) + y * surface->pitch;
+    for (Color& pixel : row) {
+      pixel = {bytes[0], bytes[1], bytes[2], 255};
+      bytes += 3;
+    }
+    return row.data();
+  };
+  return resample(rowAt, surface->w, surface->h, width, height);
 }
 
 void Bitmap::savePng(const std::filesystem::path& file) const {
@@ -120,25 +187,8 @@ Bitmap Bitmap::cropped(const PixelRect& area) const {
 
 Bitmap Bitmap::resampled(const PixelRect& area, int width, int height) const {
   if (area.width == width && area.height == height) return cropped(area);
-  const auto columns = footprints(area.width, width);
-  const auto rows = footprints(area.height, height);
-  Bitmap result(width, height);
-  std::vector<Mix> line(area.width);
-  for (int y = 0; y < height; ++y) {
-    std::ranges::fill(line, Mix{});
-    for (int sourceY = area.y + rows[y].first; const float weight : rows[y].weights) {
-      const Color* source = row(sourceY++) + area.x;
-      for (Mix& mix : line) mix.add(Mix::of(*source++), weight);
-    }
-    for (int x = 0; x < width; ++x) {
-      Mix mix;
-      for (int sourceX = columns[x].first; const float weight : columns[x].weights) {
-        mix.add(line[sourceX++], weight);
-      }
-      result.row(y)[x] = mix.color();
-    }
-  }
-  return result;
+  return resample([&](int y) { return row(area.y + y) + area.x; }, area.width, area.height, width,
+                  height);
 }
 
 Bitmap Bitmap::outlined(int thickness, Color color) const {
@@ -147,6 +197,7 @@ Bitmap Bitmap::outlined(int thickness, Color color) const {
     for (int dx = -thickness; dx <= thickness; ++dx) {
       const double cover = std::clamp(thickness + 1 - std::hypot(dx, dy), 0.0, 1.0);
       const auto strength = static_cast<int>(cover * 256);
+      if (strength == 0) continue;
       for (int y = std::max(0, dy); y < std::min(height_, height_ + dy); ++y) {
         for (int x = std::max(0, dx); x < std::min(width_, width_ + dx); ++x) {
           std::uint8_t& alpha = result.row(y)[x].a;

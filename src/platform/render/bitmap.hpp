@@ -15,6 +15,12 @@ struct PixelRect {
   int height = 0;
 
   bool empty() const { return width <= 0 || height <= 0; }
+  PixelRect intersection(const PixelRect& other) const {
+    const int left = std::max(x, other.x);
+    const int top = std::max(y, other.y);
+    return {left, top, std::min(x + width, other.x + other.width) - left,
+            std::min(y + height, other.y + other.height) - top};
+  }
   bool operator==(const PixelRect&) const = default;
 };
 
@@ -22,8 +28,10 @@ struct PixelRect {
 class Bitmap {
  public:
   Bitmap() = default;
-  Bitmap(int width, int height);
+  Bitmap(int width, int height, Color color = {0, 0, 0, 0});
   static Bitmap load(const std::filesystem::path& file);
+  // Resamples as it reads, which for a large picture saves much time and memory.
+  static Bitmap load(const std::filesystem::path& file, int width, int height);
   void savePng(const std::filesystem::path& file) const;
 
   int width() const { return width_; }

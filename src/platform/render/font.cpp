@@ -4,6 +4,7 @@
 
 #include <stdexcept>
 
+#include "platform/render/paged_file.hpp"
 #include "platform/render/sdl_surface.hpp"
 #include "platform/support/asset_directory.hpp"
 
@@ -21,7 +22,7 @@ constexpr float kReachFromMiddle = 0.75F;
 // A face of this font holds a megabyte of index, so one face serves every size.
 struct Font::Face {
   explicit Face(const std::filesystem::path& file) {
-    if (TTF_Init() == 0) font = TTF_OpenFont(file.c_str(), size);
+    if (TTF_Init() == 0) font = TTF_OpenFontRW(openPagedFile(file), 1, size);
     if (!font) throw std::runtime_error("Cannot open the font " + file.string());
     TTF_SetFontHinting(font, TTF_HINTING_LIGHT_SUBPIXEL);
     TTF_SetFontKerning(font, 0);
@@ -63,7 +64,8 @@ float Font::advance(char32_t codePoint) {
 Bitmap Font::render(const std::string& text, int size, Color color, int outline,
                     Color outlineColor) {
   TTF_Font* font = face_->at(size);
-  const SurfacePtr line(TTF_RenderUTF8_Blended(font, text.c_str(), {color.r, color.g, color.b, 255}));
+  const SurfacePtr line(
+      TTF_RenderUTF8_Blended(font, text.c_str(), {color.r, color.g, color.b, 255}));
   if (!line) return {};
 
   const auto ems = [size](float count) {

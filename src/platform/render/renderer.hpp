@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/render/backend.hpp"
+#include "platform/render/sdl_surface.hpp"
 #include "platform/render/stamp_cache.hpp"
 
 namespace platform {
@@ -7,7 +9,9 @@ namespace platform {
 // Carries out draw lists on an SDL renderer.
 class Renderer {
  public:
-  explicit Renderer(SdlRendererPtr renderer);
+  using MakeBackend = std::unique_ptr<Backend> (*)(SDL_Renderer&);
+
+  explicit Renderer(SdlRendererPtr renderer, MakeBackend make = makeBackend);
 
   SDL_Renderer& sdl() { return *renderer_; }
   Vec2 outputSize() const;
@@ -15,12 +19,14 @@ class Renderer {
   void draw(const DrawList& list);
   void present();
   // For when the display has lost the textures.
-  void forgetTextures() { stamps_.clear(); }
+  void forgetTextures();
 
  private:
   void draw(const DrawCommand& command);
 
   SdlRendererPtr renderer_;
+  MakeBackend makeBackend_;
+  std::unique_ptr<Backend> backend_;
   StampCache stamps_;
 };
 

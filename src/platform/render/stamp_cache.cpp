@@ -3,13 +3,19 @@
 #include <vector>
 
 #include "platform/render/font.hpp"
+#include "platform/support/log.hpp"
 
 namespace platform {
 namespace {
 
-// Enough to keep the sliced pictures, which are cut anew for every size of panel.
-constexpr std::size_t kDecodedBudget = 2 << 20;
-constexpr std::size_t kEntryOverhead = 768;
+// Small pictures stay decoded, since they are stamped in many sizes and colours.
+constexpr std::size_t kDecodedBudget = 3 << 20;
+constexpr std::size_t kLargestKeptDecoded = kDecodedBudget / 16;
+constexpr std::size_t kEntryOverhead = 384;
+
+std::size_t bytesOf(const Picture& picture) {
+  return sizeof(Color) * picture.width * picture.height;
+}
 
 Color greyed(Color color) {
   const auto level = static_cast<std::uint8_t>((color.r * 77 + color.g * 150 + color.b * 29) >> 8);
@@ -22,6 +28,28 @@ Color colored(Color pixel, const Stamp& stamp) {
   return stamp.grey ? greyed(pixel) : pixel;
 }
 
+StampCache::Entry filledWith(Color color) {
+  StampCache::Entry entry;
+  entry.fill = color;
+  return entry;
+}
+
+StampCache::Entry finished(Bitmap bitmap, const Stamp& stamp, Backend& backend) {
+  if (stamp.mirrored) bitmap.mirror();
+  if (stamp.white || stamp.grey || stamp.color != Color::white()) {
+    for (Color& pixel : bitmap.pixels()) pixel = colored(pixel, stamp);
+  }
+  StampCache::Entry entry;
+  entry.width = bitmap.width();
+  entry.height = bitmap.height();
+  entry.visible = bitmap.visibleArea();
+  if (entry.visible.empty()) return entry;
+  if (entry.visible != PixelRect{0, 0, entry.width, entry.height})
+    bitmap = bitmap.cropped(entry.visible);
+  entry.texture = backend.prepare(std::move(bitmap));
+  return entry;
+}
+
 }  // namespace
 
 std::size_t StampCache::Entry::bytes() const {
@@ -32,75 +60,54 @@ std::size_t StampCache::Hash::operator()(const Stamp& stamp) const {
   std::size_t hash = stamp.picture ? std::hash<const Picture*>()(stamp.picture)
                                    : std::hash<std::string>()(stamp.text);
   for (const int part : {stamp.source.x, stamp.source.y, stamp.width, stamp.height,
-                         static_cast<int>(stamp.color.hex())}) {
+                         static_cast<int>(stamp.color.hex()), static_cast<int>(stamp.mirrored)}) {
     hash = hash * 1000003 + static_cast<std::size_t>(part);
   }
   return hash;
 }
 
-const StampCache::Entry& StampCache::get(const Stamp& stamp) {
-  auto entry = entries_.find(stamp);
-  if (entry == entries_.end()) {
-    entry = entries_.emplace(stamp, make(stamp)).first;
-    bytes_ += entry->second.bytes();
-  }
-  entry->second.lastFrame = frame_;
-  return entry->second;
-}
-
-StampCache::Entry StampCache::make(const Stamp& stamp) {
-  Bitmap bitmap;
-  if (!stamp.text.empty()) {
-    bitmap = assetFont().render(stamp.text, stamp.height, stamp.color, stamp.outline,
-                                stamp.outlineColor);
-  } else if (const auto uniform = stamp.picture ? decoded(*stamp.picture).uniformColor(stamp.source)
-                                                : Color::white()) {
-    Entry entry;
-    entry.fill = colored(*uniform, stamp);
-    return entry;
-  } else {
-    bitmap = decoded(*stamp.picture).resampled(stamp.source, stamp.width, stamp.height);
-    if (decodedBytes_ > kDecodedBudget) {
-      decoded_.clear();
-      decodedBytes_ = 0;
+const StampCache::Entry& StampCache::get(const Stamp& stamp, Backend& backend) {
+  const auto [place, isNew] = entries_.try_emplace(stamp);
+  Entry& entry = place->second;
+  if (isNew) {
+    try {
+      entry = make(stamp, backend);
+    } catch (const std::exception& error) {
+      logError(error.what());
     }
+    bytes_ += entry.bytes();
   }
-  if (stamp.mirrored) bitmap.mirror();
-  if (stamp.white || stamp.grey || stamp.color != Color::white()) {
-    for (Color& pixel : bitmap.pixels()) pixel = colored(pixel, stamp);
-  }
-  return upload(bitmap);
-}
-
-StampCache::Entry StampCache::upload(const Bitmap& bitmap) {
-  Entry entry;
-  entry.width = bitmap.width();
-  entry.height = bitmap.height();
-  entry.visible = bitmap.visibleArea();
-  if (entry.visible.empty()) return entry;
-
-  const auto [x, y, width, height] = entry.visible;
-  Bitmap pixels = bitmap.cropped(entry.visible);
-  entry.opaque = pixels.isOpaque();
-  // Blue first is the order of nearly every display, and the one SDL copies fastest.
-  for (Color& pixel : pixels.pixels()) std::swap(pixel.r, pixel.b);
-  const bool dropsAlpha = entry.opaque && SDL_BYTEORDER == SDL_LIL_ENDIAN;
-  entry.texture.reset(
-      checked(SDL_CreateTexture(&renderer_, dropsAlpha ? SDL_PIXELFORMAT_RGB888 : SDL_PIXELFORMAT_BGRA32,
-                                SDL_TEXTUREACCESS_STREAMING, width, height),
-              "make a texture"));
-  SDL_UpdateTexture(entry.texture.get(), nullptr, pixels.row(0), pixels.pitch());
-  SDL_SetTextureScaleMode(entry.texture.get(), SDL_ScaleModeLinear);
+  entry.lastFrame = frame_;
   return entry;
 }
 
-const Bitmap& StampCache::decoded(const Picture& picture) {
-  auto entry = decoded_.find(&picture);
-  if (entry == decoded_.end()) {
-    entry = decoded_.emplace(&picture, Bitmap::load(picture.file)).first;
-    decodedBytes_ += sizeof(Color) * picture.width * picture.height;
+StampCache::Entry StampCache::make(const Stamp& stamp, Backend& backend) {
+  if (!stamp.text.empty()) {
+    return finished(assetFont().render(stamp.text, stamp.height, stamp.color, stamp.outline,
+                                       stamp.outlineColor),
+                    stamp, backend);
   }
-  return entry->second;
+  if (!stamp.picture) return filledWith(colored(Color::white(), stamp));
+
+  const Picture& picture = *stamp.picture;
+  if (bytesOf(picture) > kLargestKeptDecoded &&
+      stamp.source == PixelRect{0, 0, picture.width, picture.height}) {
+    return finished(Bitmap::load(picture.file, stamp.width, stamp.height), stamp, backend);
+  }
+  const Bitmap& source = decoded(picture);
+  if (const auto uniform = source.uniformColor(stamp.source))
+    return filledWith(colored(*uniform, stamp));
+  return finished(source.resampled(stamp.source, stamp.width, stamp.height), stamp, backend);
+}
+
+const Bitmap& StampCache::decoded(const Picture& picture) {
+  if (const auto kept = decoded_.find(&picture); kept != decoded_.end()) return kept->second;
+  if (decodedBytes_ > kDecodedBudget) {
+    decoded_.clear();
+    decodedBytes_ = 0;
+  }
+  decodedBytes_ += bytesOf(picture);
+  return decoded_.emplace(&picture, Bitmap::load(picture.file)).first->second;
 }
 
 void StampCache::endFrame(std::size_t byteBudget) {

@@ -4,8 +4,8 @@
 #include <map>
 #include <unordered_map>
 
+#include "platform/render/backend.hpp"
 #include "platform/render/draw_list.hpp"
-#include "platform/render/sdl_surface.hpp"
 
 namespace platform {
 
@@ -14,20 +14,18 @@ namespace platform {
 class StampCache {
  public:
   struct Entry {
-    TexturePtr texture;
-    std::optional<Color> fill;  // In place of a texture, when every pixel is alike.
+    std::unique_ptr<Backend::Texture> texture;
+    Color fill{0, 0, 0, 0};  // In place of a texture, when every pixel is alike.
     int width = 0;
     int height = 0;
     PixelRect visible;  // The part that the texture holds.
-    bool opaque = false;
     std::uint64_t lastFrame = 0;
 
     std::size_t bytes() const;
   };
 
-  explicit StampCache(SDL_Renderer& renderer) : renderer_(renderer) {}
-
-  const Entry& get(const Stamp& stamp);
+  // A stamp that cannot be made is logged once, and shows nothing.
+  const Entry& get(const Stamp& stamp, Backend& backend);
   void endFrame(std::size_t byteBudget);
   void clear();
 
@@ -36,11 +34,9 @@ class StampCache {
     std::size_t operator()(const Stamp& stamp) const;
   };
 
-  Entry make(const Stamp& stamp);
-  Entry upload(const Bitmap& bitmap);
+  Entry make(const Stamp& stamp, Backend& backend);
   const Bitmap& decoded(const Picture& picture);
 
-  SDL_Renderer& renderer_;
   std::unordered_map<Stamp, Entry, Hash> entries_;
   std::map<const Picture*, Bitmap> decoded_;
   std::size_t bytes_ = 0;

@@ -18,10 +18,12 @@ namespace {
 
 using Seconds = std::chrono::duration<double>;
 using Steady = std::chrono::steady_clock;
-using WindowPtr = std::unique_ptr<SDL_Window, FreeWith<SDL_DestroyWindow>>;
 
 constexpr float kShareOfDisplay = 0.92F;
 constexpr int kUsualRefreshRate = 60;
+// A screen that has stood still for a moment is looked at less often, until input wakes it.
+constexpr Seconds kStillBeforeDozing{0.5};
+constexpr int kDozeMilliseconds = 50;
 
 class Video {
  public:
@@ -96,14 +98,12 @@ class Window::Display {
   }
 
   std::optional<float> nextFrame(Runtime& runtime) {
-    // A drawn frame has mostly waited for the display already, and is let go early so that it does
-    // not miss the next refresh.
-    const Seconds period((drewLastFrame_ ? 0.9 : 1.0) / refreshRate());
-    std::this_thread::sleep_until(lastFrame_ + period);
+    waitForFrame();
     followFocus(runtime);
     for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
       if (event.type == SDL_QUIT) return std::nullopt;
       handle(event, runtime);
+      lastStir_ = Steady::now();
     }
     const auto before = std::exchange(lastFrame_, Steady::now());
     return static_cast<float>(Seconds(lastFrame_ - before).count());
@@ -118,10 +118,12 @@ class Window::Display {
     renderer_.present();
     shown_.swap(painted_);
     drewLastFrame_ = true;
+    lastStir_ = lastFrame_;
     ++framesDrawn_;
   }
 
   long framesDrawn() const { return framesDrawn_; }
+  Vec2 size() const { return renderer_.outputSize(); }
 
   void showMessage(const std::string& message) {
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, SDL_GetWindowTitle(window_.get()),
@@ -129,6 +131,17 @@ class Window::Display {
   }
 
  private:
+  void waitForFrame() {
+    if (lastFrame_ - lastStir_ > kStillBeforeDozing) {
+      SDL_WaitEventTimeout(nullptr, kDozeMilliseconds);
+      return;
+    }
+    // A drawn frame has mostly waited for the display already, and is let go early so that it does
+    // not miss the next refresh.
+    std::this_thread::sleep_until(lastFrame_ +
+                                  Seconds((drewLastFrame_ ? 0.9 : 1.0) / refreshRate()));
+  }
+
   int refreshRate() const {
     SDL_DisplayMode mode{};
     SDL_GetCurrentDisplayMode(SDL_GetWindowDisplayIndex(window_.get()), &mode);
@@ -208,6 +221,7 @@ class Window::Display {
   DrawList painted_;
   DrawList shown_;
   Steady::time_point lastFrame_ = Steady::now();
+  Steady::time_point lastStir_ = lastFrame_;  // Of the latest input or change of the picture.
   Vec2 pointer_;
   long framesDrawn_ = 0;
   bool drewLastFrame_ = false;
@@ -221,6 +235,7 @@ Window::~Window() = default;
 std::optional<float> Window::nextFrame(Runtime& runtime) { return display_->nextFrame(runtime); }
 void Window::show(Runtime& runtime) { display_->show(runtime); }
 long Window::framesDrawn() const { return display_->framesDrawn(); }
+Vec2 Window::size() const { return display_->size(); }
 
 void Window::showFatalError(const std::string& message) {
   struct stat output {};

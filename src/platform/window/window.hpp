@@ -24,6 +24,7 @@ class Window {
   // Draws the runtime, unless it looks just as it did.
   void show(Runtime& runtime);
   long framesDrawn() const;
+  Vec2 size() const;  // In pixels.
 
   // For a player who started the game from the desktop and would never see standard error. Where
   // that goes to a terminal, a file or a pipe, this does nothing.

@@ -1,0 +1,128 @@
+#include "footprint/trials.hpp"
+
+#include <ctime>
+
+#include "core/data/tuning.hpp"
+#include "core/hub/data_manager.hpp"
+#include "core/shortcuts.hpp"
+#include "economy/trading_day/sales_manager.hpp"
+#include "footprint/report.hpp"
+#include "platform/audio/mixer_audio.hpp"
+#include "platform/support/asset_directory.hpp"
+#include "platform/window/window.hpp"
+#include "playtest/built_out_game.hpp"
+#include "playtest/tour.hpp"
+
+namespace footprint {
+namespace {
+
+using namespace farshore;  // NOLINT(google-build-using-namespace)
+
+constexpr float kWatchedSeconds = 10;
+
+// The game as its player has it, but with a driver for a finger.
+class WindowedGame final : public playtest::Driver {
+ public:
+  explicit WindowedGame(const std::filesystem::path& profile)
+      : game_(playtest::shippedSetup(profile).game, {clock_, random_, *audio_, device_}) {}
+
+  void step() override {
+    stepUndrawn(kFrameTime);
+    window.show(runtime());
+  }
+  void stepUndrawn(float frameTime) {
+    clock_.advance(frameTime);
+    game_.step(frameTime);
+  }
+  Runtime& runtime() override { return game_.runtime(); }
+
+  void start() {
+    waitUntil([this] { return !game_.isLaunching(); }, 30);
+    do wait(1);
+    while (tapIfShown("Tutorial/Skip") || tapIfShown("QuestAlarm/Close"));
+  }
+
+  // Runs at the window's own pace, and returns the frame times.
+  std::vector<float> runFor(float seconds) {
+    std::vector<float> frameTimes;
+    for (window.nextFrame(runtime()); seconds > 0; seconds -= frameTimes.back()) {
+      frameTimes.push_back(window.nextFrame(runtime()).value());
+      stepUndrawn(frameTimes.back());
+      window.show(runtime());
+    }
+    return frameTimes;
+  }
+
+  Window window{"Farshore", metrics::kDesignSize, findSprite("Sprite/icon/window")};
+
+ private:
+  DrivenClock clock_{playtest::Setup{}.now};
+  SeededRandom random_{1};
+  std::unique_ptr<AudioDevice> audio_ = makeMixerAudio(assetDirectory(), clock_);
+  RecordingDevice device_;
+  Game game_;
+};
+
+void showTitle(WindowedGame& game) {
+  game.step();
+  report("shown", 1);
+  report("width", game.window.size().x);
+  report("height", game.window.size().y);
+}
+
+void watchPace(WindowedGame& game) {
+  std::vector<float> frameTimes = game.runFor(kWatchedSeconds);
+  std::ranges::sort(frameTimes);
+  report("medianFrame", frameTimes[frameTimes.size() / 2]);
+  report("lateFrame", frameTimes[frameTimes.size() * 99 / 100]);
+}
+
+// No still screen holds more than the paused sales screen.
+void watchStillScreen(WindowedGame& game) {
+  game.tap("DayControls/Pause");
+  game.runFor(2);
+  const long framesBefore = game.window.framesDrawn();
+  const std::clock_t start = std::clock();
+  game.runFor(kWatchedSeconds);
+  report("stillShare",
+         static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / kWatchedSeconds);
+  report("stillFrames", static_cast<double>(game.window.framesDrawn() - framesBefore));
+}
+
+void tour(WindowedGame& game) {
+  game.start();
+  playtest::visitEveryScreen(game);
+  UI_SalesCategoryManager::Instance().set_SalesNewDayStart();
+  watchPace(game);
+  watchStillScreen(game);
+  report("peak", memory("VmHWM:"));
+}
+
+// Long steps and a few frames a day keep this to minutes.
+void playDays(WindowedGame& game) {
+  constexpr int kStepsToAFrame = 200;
+  game.start();
+  const auto restock = playtest::rememberStock();
+  for (int day = 1; day <= 1000; ++day) {
+    for (int step = 0; Singletone::Instance().isNotPause; ++step) {
+      game.stepUndrawn(0.1F);
+      if (step % kStepsToAFrame == 0) game.step();
+    }
+    game.wait(2 * WindowedGame::kFrameTime);
+    restock();
+    UI_SalesCategoryManager::Instance().set_SalesNewDayStart();
+    if (day == 100) report("day100", memory("VmRSS:"));
+  }
+  report("day1000", memory("VmRSS:"));
+}
+
+}  // namespace
+
+void runTrial(const std::string& trial, const std::filesystem::path& profile) {
+  const std::map<std::string, void (*)(WindowedGame&)> trials{
+      {"title", showTitle}, {"tour", tour}, {"days", playDays}};
+  WindowedGame game(profile);
+  trials.at(trial)(game);
+}
+
+}  // namespace footprint
