@@ -20,6 +20,7 @@ target_precompile_headers(test_support PRIVATE ${LIBRARY_HEADERS} <gmock/gmock.h
                           <platform/storage/save_codec.hpp> <platform/ui/element.hpp>)
 
 add_test_program(platform_tests FOLDERS platform)
+target_include_directories(platform_tests PRIVATE ${SDL_INCLUDE_DIRS})
 add_test_program(table_tests FOLDERS tables LIBRARIES tables)
 add_test_program(game_tests FOLDERS core kingdom economy clerks office shop app whole_game
                  LIBRARIES playtesting)

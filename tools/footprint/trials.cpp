@@ -80,7 +80,7 @@ void watchPace(WindowedGame& game) {
 // No still screen holds more than the paused sales screen.
 void watchStillScreen(WindowedGame& game) {
   game.tap("DayControls/Pause");
-  game.runFor(2);
+  game.runFor(3);
   const long framesBefore = game.window.framesDrawn();
   const std::clock_t start = std::clock();
   game.runFor(kWatchedSeconds);

@@ -17,14 +17,14 @@ bool isImitatedOpenGl() {
   return name.starts_with("llvmpipe") || name.starts_with("softpipe");
 }
 
+}  // namespace
+
 bool hasGraphicsCard(SDL_Renderer& renderer) {
   SDL_RendererInfo info{};
   SDL_GetRendererInfo(&renderer, &info);
   if ((info.flags & SDL_RENDERER_SOFTWARE) != 0) return false;
   return !std::string_view(info.name).starts_with("opengl") || !isImitatedOpenGl();
 }
-
-}  // namespace
 
 std::unique_ptr<Backend> makeBackend(SDL_Renderer& renderer) {
   return hasGraphicsCard(renderer) ? makeCardBackend(renderer) : makeMemoryBackend(renderer);

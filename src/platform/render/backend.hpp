@@ -38,6 +38,8 @@ class Backend {
   virtual void finish() = 0;
 };
 
+bool hasGraphicsCard(SDL_Renderer& renderer);
+
 // Has the renderer draw each picture, which suits a graphics card.
 std::unique_ptr<Backend> makeCardBackend(SDL_Renderer& renderer);
 // Composes the frame in memory and hands it over as one picture. With no graphics card behind the

@@ -46,12 +46,13 @@ Vec2 Renderer::outputSize() const {
 
 void Renderer::draw(const DrawList& list) {
   const Vec2 size = outputSize();
+  stamps_.beginFrame(static_cast<std::size_t>(size.x * size.y * kScreensOfStamps) * sizeof(Color));
   backend_->begin(static_cast<int>(size.x), static_cast<int>(size.y));
   for (const DrawCommand& command : list) {
     if (!command.clip.empty() && command.alpha > 0) draw(command);
   }
   backend_->finish();
-  stamps_.endFrame(static_cast<std::size_t>(size.x * size.y * kScreensOfStamps) * sizeof(Color));
+  stamps_.endFrame();
 }
 
 void Renderer::draw(const DrawCommand& command) {

@@ -69,15 +69,16 @@ std::size_t StampCache::Hash::operator()(const Stamp& stamp) const {
 const StampCache::Entry& StampCache::get(const Stamp& stamp, Backend& backend) {
   const auto [place, isNew] = entries_.try_emplace(stamp);
   Entry& entry = place->second;
+  entry.lastFrame = frame_;
   if (isNew) {
     try {
       entry = make(stamp, backend);
+      entry.lastFrame = frame_;
     } catch (const std::exception& error) {
       logError(error.what());
     }
     bytes_ += entry.bytes();
   }
-  entry.lastFrame = frame_;
   return entry;
 }
 
@@ -92,6 +93,10 @@ StampCache::Entry StampCache::make(const Stamp& stamp, Backend& backend) {
   const Picture& picture = *stamp.picture;
   if (bytesOf(picture) > kLargestKeptDecoded &&
       stamp.source == PixelRect{0, 0, picture.width, picture.height}) {
+    // Decoding takes far more memory than the stamp will. Only large stamps leave room it can use.
+    const std::size_t ceiling = budget_ + budget_ / 3;
+    const std::size_t needed = bytesOf(picture) + sizeof(Color) * stamp.width * stamp.height;
+    shrinkTo(ceiling - std::min(ceiling, needed), kLargestKeptDecoded);
     return finished(Bitmap::load(picture.file, stamp.width, stamp.height), stamp, backend);
   }
   const Bitmap& source = decoded(picture);
@@ -110,20 +115,24 @@ const Bitmap& StampCache::decoded(const Picture& picture) {
   return decoded_.emplace(&picture, Bitmap::load(picture.file)).first->second;
 }
 
-void StampCache::endFrame(std::size_t byteBudget) {
-  if (bytes_ > byteBudget) {
-    std::vector<decltype(entries_)::iterator> unused;
-    for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
-      if (entry->second.lastFrame != frame_) unused.push_back(entry);
-    }
-    std::ranges::sort(unused, {}, [](auto entry) { return entry->second.lastFrame; });
-    // Going well under the budget keeps this from running again on the very next frame.
-    for (const auto entry : unused) {
-      if (bytes_ <= byteBudget * 3 / 4) break;
-      bytes_ -= entry->second.bytes();
-      entries_.erase(entry);
-    }
+void StampCache::shrinkTo(std::size_t limit, std::size_t leastBytes) {
+  if (bytes_ <= limit) return;
+  std::vector<decltype(entries_)::iterator> unused;
+  for (auto entry = entries_.begin(); entry != entries_.end(); ++entry) {
+    if (entry->second.lastFrame != frame_ && entry->second.bytes() >= leastBytes)
+      unused.push_back(entry);
   }
+  std::ranges::sort(unused, {}, [](auto entry) { return entry->second.lastFrame; });
+  for (const auto entry : unused) {
+    if (bytes_ <= limit) break;
+    bytes_ -= entry->second.bytes();
+    entries_.erase(entry);
+  }
+}
+
+void StampCache::endFrame() {
+  // Going well under the budget keeps this from running again on the very next frame.
+  if (bytes_ > budget_) shrinkTo(budget_ * 7 / 8, 0);
   ++frame_;
 }
 

@@ -24,9 +24,10 @@ class StampCache {
     std::size_t bytes() const;
   };
 
+  void beginFrame(std::size_t byteBudget) { budget_ = byteBudget; }
   // A stamp that cannot be made is logged once, and shows nothing.
   const Entry& get(const Stamp& stamp, Backend& backend);
-  void endFrame(std::size_t byteBudget);
+  void endFrame();
   void clear();
 
  private:
@@ -36,9 +37,12 @@ class StampCache {
 
   Entry make(const Stamp& stamp, Backend& backend);
   const Bitmap& decoded(const Picture& picture);
+  // Drops stamps of at least `leastBytes` that this frame has not used, until `limit` is kept.
+  void shrinkTo(std::size_t limit, std::size_t leastBytes);
 
   std::unordered_map<Stamp, Entry, Hash> entries_;
   std::map<const Picture*, Bitmap> decoded_;
+  std::size_t budget_ = 0;
   std::size_t bytes_ = 0;
   std::size_t decodedBytes_ = 0;
   std::uint64_t frame_ = 0;

@@ -21,9 +21,11 @@ using Steady = std::chrono::steady_clock;
 
 constexpr float kShareOfDisplay = 0.92F;
 constexpr int kUsualRefreshRate = 60;
-// A screen that has stood still for a moment is looked at less often, until input wakes it.
+// The longer a screen has stood still, the less often it is looked at. Input wakes it at once.
 constexpr Seconds kStillBeforeDozing{0.5};
-constexpr int kDozeMilliseconds = 50;
+constexpr double kDozeOfStillTime = 0.05;
+constexpr Seconds kLongestDoze{0.2};
+static_assert(kLongestDoze.count() < Runtime::kLongestFrame, "or the game would lose time");
 
 class Video {
  public:
@@ -61,6 +63,19 @@ WindowPtr openWindow(const std::string& title, Vec2 designSize) {
   return window;
 }
 
+// OpenGL with no graphics card behind it costs more to show a frame than the frame does to make.
+SdlRendererPtr openRenderer(SDL_Window& window) {
+  SdlRendererPtr renderer(
+      SDL_CreateRenderer(&window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC));
+  if (renderer && hasGraphicsCard(*renderer)) return renderer;
+  renderer.reset();
+  // Of the window systems, only X11 shows plain memory without going through OpenGL after all.
+  if (std::string_view(SDL_GetCurrentVideoDriver()) == "x11")
+    SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  return SdlRendererPtr(
+      checked(SDL_CreateRenderer(&window, -1, SDL_RENDERER_SOFTWARE), "draw in the window"));
+}
+
 void setIcon(SDL_Window& window, const Sprite& icon) {
   if (!icon) return;
   Bitmap bitmap = Bitmap::load(icon.picture->file);
@@ -89,10 +104,7 @@ void handleKey(const SDL_KeyboardEvent& key, Runtime& runtime) {
 class Window::Display {
  public:
   Display(const std::string& title, Vec2 designSize, const Sprite& icon)
-      : window_(openWindow(title, designSize)),
-        renderer_(
-            SdlRendererPtr(checked(SDL_CreateRenderer(window_.get(), -1, SDL_RENDERER_PRESENTVSYNC),
-                                   "draw in the window"))) {
+      : window_(openWindow(title, designSize)), renderer_(openRenderer(*window_)) {
     setIcon(*window_, icon);
     SDL_StopTextInput();
   }
@@ -132,14 +144,15 @@ class Window::Display {
 
  private:
   void waitForFrame() {
-    if (lastFrame_ - lastStir_ > kStillBeforeDozing) {
-      SDL_WaitEventTimeout(nullptr, kDozeMilliseconds);
+    if (const Seconds still = lastFrame_ - lastStir_; still > kStillBeforeDozing) {
+      const Seconds doze = std::min(still * kDozeOfStillTime, kLongestDoze);
+      SDL_WaitEventTimeout(nullptr, static_cast<int>(doze.count() * 1000));
       return;
     }
-    // A drawn frame has mostly waited for the display already, and is let go early so that it does
-    // not miss the next refresh.
-    std::this_thread::sleep_until(lastFrame_ +
-                                  Seconds((drewLastFrame_ ? 0.9 : 1.0) / refreshRate()));
+    // A frame that a graphics card drew has mostly waited for the display already, and is let go
+    // early so that it does not miss the next refresh.
+    const double share = drewLastFrame_ && followsDisplay_ ? 0.9 : 1.0;
+    std::this_thread::sleep_until(lastFrame_ + Seconds(share / refreshRate()));
   }
 
   int refreshRate() const {
@@ -218,6 +231,7 @@ class Window::Display {
   Video video_;
   WindowPtr window_;
   Renderer renderer_;
+  bool followsDisplay_ = hasGraphicsCard(renderer_.sdl());
   DrawList painted_;
   DrawList shown_;
   Steady::time_point lastFrame_ = Steady::now();
