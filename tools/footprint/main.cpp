@@ -20,9 +20,9 @@ constexpr int kLaunches = 5;
 constexpr const char* kHelp = R"(usage: footprint [--days]
 
 Measures a built-out game in a real window beside an empty window of the same size, each in a
-process of its own: the first frame, the peak memory, the pace of frames and a still screen.
+process of its own: the first frame, the peak memory, a save, the pace of frames and a still screen.
 
-  --days   measure memory at day 100 and day 1,000 instead, which takes minutes
+  --days   measure memory at day 100 and day 1,000 instead
 )";
 
 // Runs a program that stands beside this one. "launch" is the time until it had shown a frame.
@@ -64,6 +64,7 @@ void measureWindow() {
   const Figures tour = figuresOfGame("tour");
   fmt::print("peak memory   {:.1f} MiB above an empty window's {:.1f} MiB\n",
              tour.at("peak") - empty.at("peak"), empty.at("peak"));
+  fmt::print("day-end save  {:.1f} ms\n", 1000 * tour.at("save"));
   fmt::print("busy screen   a frame every {:.1f} ms, 99 in 100 within {:.1f} ms\n",
              1000 * tour.at("medianFrame"), 1000 * tour.at("lateFrame"));
   fmt::print("still screen  {} frames, {:.2f} % of a core\n", tour.at("stillFrames"),

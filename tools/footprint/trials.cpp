@@ -3,8 +3,10 @@
 #include <ctime>
 
 #include "core/data/tuning.hpp"
+#include "core/data/wallet.hpp"
 #include "core/hub/data_manager.hpp"
 #include "core/shortcuts.hpp"
+#include "economy/data/storage_data.hpp"
 #include "economy/trading_day/sales_manager.hpp"
 #include "footprint/report.hpp"
 #include "platform/audio/mixer_audio.hpp"
@@ -23,8 +25,8 @@ constexpr float kWatchedSeconds = 10;
 // The game as its player has it, but with a driver for a finger.
 class WindowedGame final : public playtest::Driver {
  public:
-  explicit WindowedGame(const std::filesystem::path& profile)
-      : game_(playtest::shippedSetup(profile).game, {clock_, random_, *audio_, device_}) {}
+  explicit WindowedGame(GameOptions options)
+      : game_(std::move(options), {clock_, random_, *audio_, device_}) {}
 
   void step() override {
     stepUndrawn(kFrameTime);
@@ -89,10 +91,19 @@ void watchStillScreen(WindowedGame& game) {
   report("stillFrames", static_cast<double>(game.window.framesDrawn() - framesBefore));
 }
 
+void timeSave() {
+  hub().startingVariableIndexData->add_MorvastelDate();
+  hub().storageData->update_ExpirationDate();
+  const auto start = std::chrono::steady_clock::now();
+  if (!saveProgress()) throw playtest::Failure("the game could not be saved");
+  report("save", std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count());
+}
+
 void tour(WindowedGame& game) {
   game.start();
   playtest::visitEveryScreen(game);
   UI_SalesCategoryManager::Instance().set_SalesNewDayStart();
+  timeSave();
   watchPace(game);
   watchStillScreen(game);
   report("peak", memory("VmHWM:"));
@@ -121,7 +132,9 @@ void playDays(WindowedGame& game) {
 void runTrial(const std::string& trial, const std::filesystem::path& profile) {
   const std::map<std::string, void (*)(WindowedGame&)> trials{
       {"title", showTitle}, {"tour", tour}, {"days", playDays}};
-  WindowedGame game(profile);
+  GameOptions options = playtest::shippedSetup(profile).game;
+  options.disk.flushes = trial == "tour";
+  WindowedGame game(options);
   trials.at(trial)(game);
 }
 

@@ -19,6 +19,9 @@ inline Pixel toPixel(Color color) {
 void blend(std::span<Pixel> row, const Pixel* source, std::uint8_t alpha);
 void blend(std::span<Pixel> row, Pixel source);
 
+// Moves each pixel of `row` its share of the way to the one in `to`, in 256ths.
+void interpolate(std::span<Pixel> row, const Pixel* to, const std::uint32_t* shares);
+
 // The colour between four neighbours, `right` and `down` 256ths of the way from the first.
 inline Pixel interpolated(Pixel topLeft, Pixel topRight, Pixel bottomLeft, Pixel bottomRight,
                           unsigned right, unsigned down) {

@@ -26,6 +26,26 @@ PixelRect enclosing(const Rect& rect) {
           static_cast<int>(std::ceil(rect.bottom())) - top};
 }
 
+Vec2 point(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
+
+// For `count` pixels from `first` on, along a side that is stretched from `sourceLength` to
+// `length`: the two source pixels that each lies between, and how many 256ths towards the second.
+struct Between {
+  Between(int first, int count, int length, int sourceLength) {
+    for (std::int64_t i = first; i < first + count; ++i) {
+      const auto place = static_cast<int>(
+          std::max<std::int64_t>(0, (2 * i + 1) * sourceLength * 128 / length - 128));
+      before.push_back(place / 256);
+      after.push_back(std::min(place / 256 + 1, sourceLength - 1));
+      shares.push_back(place % 256);
+    }
+  }
+
+  std::vector<int> before;
+  std::vector<int> after;
+  std::vector<std::uint32_t> shares;
+};
+
 class MemoryTexture final : public Backend::Texture {
  public:
   MemoryTexture(const Frame& frame, Bitmap bitmap)
@@ -44,12 +64,7 @@ class MemoryTexture final : public Backend::Texture {
     if (placing.rotation != 0) return drawTurned(placing, clip);
     const PixelRect shown = area.intersection(clip);
     if (shown.empty()) return;
-    if (area.width != width_ || area.height != height_) {
-      // Its edges go on outwards, so that the slices of a panel still meet.
-      return drawSampled(toFrame(area), shown, placing.alpha, [this](int x, int y) {
-        return *at(std::clamp(x, 0, width_ - 1), std::clamp(y, 0, height_ - 1));
-      });
-    }
+    if (area.width != width_ || area.height != height_) return drawStretched(placing, shown);
     for (int y = shown.y; y < shown.y + shown.height; ++y) {
       const Pixel* source = at(shown.x - area.x, y - area.y);
       if (opaque_ && placing.alpha == 255) {
@@ -62,52 +77,66 @@ class MemoryTexture final : public Backend::Texture {
 
  private:
   const Pixel* at(int x, int y) const { return &pixels_[static_cast<std::size_t>(y) * width_ + x]; }
-  Vec2 size() const { return {static_cast<float>(width_), static_cast<float>(height_)}; }
 
-  Transform toFrame(const PixelRect& area) const {
-    return Transform::of(
-        {static_cast<float>(area.x), static_cast<float>(area.y)},
-        {static_cast<float>(area.width) / size().x, static_cast<float>(area.height) / size().y});
+  // Its edges go on outwards, so that the slices of a panel still meet.
+  void drawStretched(const Placing& placing, const PixelRect& shown) const {
+    const PixelRect& area = placing.area;
+    const Between across(shown.x - area.x, shown.width, area.width, width_);
+    const Between down(shown.y - area.y, shown.height, area.height, height_);
+    std::vector<Pixel> line(width_);
+    std::vector<std::uint32_t> shareDown(width_);
+    std::vector<Pixel> left(shown.width);
+    std::vector<Pixel> right(shown.width);
+    for (int y = 0; y < shown.height; ++y) {
+      std::copy_n(at(0, down.before[y]), width_, line.begin());
+      std::ranges::fill(shareDown, down.shares[y]);
+      interpolate(line, at(0, down.after[y]), shareDown.data());
+      for (int x = 0; x < shown.width; ++x) {
+        left[x] = line[across.before[x]];
+        right[x] = line[across.after[x]];
+      }
+      interpolate(left, right.data(), across.shares.data());
+      blend(frame_.row(shown, shown.y + y), left.data(), placing.alpha);
+    }
   }
 
   // Beyond its edges it is clear, which smooths them.
   void drawTurned(const Placing& placing, const PixelRect& clip) const {
-    const Transform turned = Transform::of(placing.pivot, {1, 1}, placing.rotation) *
-                             Transform::of(-placing.pivot, {1, 1}) * toFrame(placing.area);
-    const PixelRect shown = enclosing(turned.bounds(Rect::ofSize(size()))).intersection(clip);
+    const auto [x, y, width, height] = placing.area;
+    const Vec2 size = point(width_, height_);
+    const Transform toFrame = Transform::of(placing.pivot, {1, 1}, placing.rotation) *
+                              Transform::of(point(x, y) - placing.pivot,
+                                            point(width, height) * Vec2{1 / size.x, 1 / size.y});
+    const PixelRect shown = enclosing(toFrame.bounds(Rect::ofSize(size))).intersection(clip);
     if (shown.empty()) return;
-    drawSampled(turned, shown, placing.alpha, [this](int x, int y) {
-      return x >= 0 && x < width_ && y >= 0 && y < height_ ? *at(x, y) : 0;
-    });
+
+    constexpr Vec2 kCentre{0.5F, 0.5F};
+    const Transform toPicture = toFrame.inverse();
+    std::vector<Pixel> samples(shown.width);
+    for (int row = shown.y; row < shown.y + shown.height; ++row) {
+      sampleAlong(toPicture(point(shown.x, row) + kCentre) - kCentre, toPicture.xAxis, samples);
+      blend(frame_.row(shown, row), samples.data(), placing.alpha);
+    }
   }
 
-  template <class PixelAt>
-  void drawSampled(const Transform& toFrame, const PixelRect& shown, std::uint8_t alpha,
-                   PixelAt pixelAt) const {
+  void sampleAlong(Vec2 start, Vec2 step, std::span<Pixel> samples) const {
     const auto fixed = [](float value) { return static_cast<std::int64_t>(value * 65536); };
-    const Transform toPicture = toFrame.inverse();
-    const std::int64_t stepU = fixed(toPicture.xAxis.x);
-    const std::int64_t stepV = fixed(toPicture.xAxis.y);
-    constexpr Vec2 kCentre{0.5F, 0.5F};
-    std::vector<Pixel> samples(shown.width);
-    for (int y = shown.y; y < shown.y + shown.height; ++y) {
-      const Vec2 start =
-          toPicture(Vec2{static_cast<float>(shown.x), static_cast<float>(y)} + kCentre) - kCentre;
-      std::int64_t u = fixed(start.x);
-      std::int64_t v = fixed(start.y);
-      for (Pixel& sample : samples) {
-        const auto left = static_cast<int>(u >> 16);
-        const auto top = static_cast<int>(v >> 16);
-        const Pixel a = pixelAt(left, top);
-        const Pixel b = pixelAt(left + 1, top);
-        const Pixel c = pixelAt(left, top + 1);
-        const Pixel d = pixelAt(left + 1, top + 1);
-        sample =
-            a == b && c == d && a == c ? a : interpolated(a, b, c, d, u >> 8 & 0xff, v >> 8 & 0xff);
-        u += stepU;
-        v += stepV;
-      }
-      blend(frame_.row(shown, y), samples.data(), alpha);
+    const auto pixelAt = [this](int x, int y) {
+      return x >= 0 && x < width_ && y >= 0 && y < height_ ? *at(x, y) : 0;
+    };
+    std::int64_t u = fixed(start.x);
+    std::int64_t v = fixed(start.y);
+    for (Pixel& sample : samples) {
+      const auto left = static_cast<int>(u >> 16);
+      const auto top = static_cast<int>(v >> 16);
+      const Pixel a = pixelAt(left, top);
+      const Pixel b = pixelAt(left + 1, top);
+      const Pixel c = pixelAt(left, top + 1);
+      const Pixel d = pixelAt(left + 1, top + 1);
+      sample =
+          a == b && c == d && a == c ? a : interpolated(a, b, c, d, u >> 8 & 0xff, v >> 8 & 0xff);
+      u += fixed(step.x);
+      v += fixed(step.y);
     }
   }
 

@@ -110,12 +110,15 @@ class Window::Display {
   }
 
   std::optional<float> nextFrame(Runtime& runtime) {
-    waitForFrame();
     followFocus(runtime);
-    for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
-      if (event.type == SDL_QUIT) return std::nullopt;
-      handle(event, runtime);
-      lastStir_ = Steady::now();
+    // Input that ends a doze waits for the frame after, or what it starts would begin far on.
+    if (!doze()) {
+      waitForFrame();
+      for (SDL_Event event; SDL_PollEvent(&event) != 0;) {
+        if (event.type == SDL_QUIT) return std::nullopt;
+        handle(event, runtime);
+        lastStir_ = Steady::now();
+      }
     }
     const auto before = std::exchange(lastFrame_, Steady::now());
     return static_cast<float>(Seconds(lastFrame_ - before).count());
@@ -143,12 +146,17 @@ class Window::Display {
   }
 
  private:
-  void waitForFrame() {
-    if (const Seconds still = lastFrame_ - lastStir_; still > kStillBeforeDozing) {
-      const Seconds doze = std::min(still * kDozeOfStillTime, kLongestDoze);
-      SDL_WaitEventTimeout(nullptr, static_cast<int>(doze.count() * 1000));
-      return;
+  bool doze() {
+    const Seconds still = lastFrame_ - lastStir_;
+    if (still < kStillBeforeDozing) return false;
+    const Seconds length = std::min(still * kDozeOfStillTime, kLongestDoze);
+    if (SDL_WaitEventTimeout(nullptr, static_cast<int>(length.count() * 1000)) != 0) {
+      lastStir_ = Steady::now();
     }
+    return true;
+  }
+
+  void waitForFrame() const {
     // A frame that a graphics card drew has mostly waited for the display already, and is let go
     // early so that it does not miss the next refresh.
     const double share = drewLastFrame_ && followsDisplay_ ? 0.9 : 1.0;
