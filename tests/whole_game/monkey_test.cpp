@@ -67,6 +67,7 @@ TEST_P(Monkey, CausesNoErrorAndNeverGetsStuck) {
       monkey.act();
     }
     for (int stretch = 0; stretch < kStretchesInASitting; ++stretch) {
+      diskIsFull = stretch == 1;
       monkey.act(kActionsInAStretch);
       game->draw();
       expectConsistentRecords();

@@ -1,6 +1,22 @@
 #include "playtest/monkey.hpp"
 
+#include <cctype>
+
+#include "platform/ui/text_field.hpp"
+
 namespace playtest {
+namespace {
+
+constexpr int kControlsConsidered = 3;
+
+// The rows of a list differ only in their numbers.
+std::string kindOf(const Node& control) {
+  std::string path = control.path();
+  std::erase_if(path, [](unsigned char letter) { return std::isdigit(letter) != 0; });
+  return path;
+}
+
+}  // namespace
 
 void Monkey::act(int times) {
   for (int i = 0; i < times; ++i) act();
@@ -20,7 +36,12 @@ void Monkey::act() {
   } else {
     driver_.wait(random_.range(0.F, percent < 98 ? 1.F : 12.F));
   }
-  if (driver_.runtime().input.focusedField() && random_.range(0, 4) == 0) driver_.type("오あ{0}");
+  TextField* field = driver_.runtime().input.focusedField();
+  if (field && random_.range(0, 10) == 0) {
+    driver_.type("오あ{0}");
+  } else if (field) {
+    field->eraseLast();
+  }
 }
 
 Vec2 Monkey::anywhere() {
@@ -35,12 +56,21 @@ Vec2 Monkey::onSomeControl() {
     if ((node.solid && node.find<Control>()) || node.find<BoxCollider>())
       candidates.push_back(&node);
   });
-  while (!candidates.empty()) {
+  int* fewestTaps = nullptr;
+  Vec2 choice;
+  for (int seen = 0; seen < kControlsConsidered && !candidates.empty(); candidates.pop_back()) {
     std::swap(candidates[random_.range(0, static_cast<int>(candidates.size()))], candidates.back());
-    if (const auto point = Driver::reachablePoint(*candidates.back())) return *point;
-    candidates.pop_back();
+    const auto point = Driver::reachablePoint(*candidates.back());
+    if (!point) continue;
+    ++seen;
+    int& taps = tapsByKind_[kindOf(*candidates.back())];
+    if (fewestTaps && *fewestTaps <= taps) continue;
+    fewestTaps = &taps;
+    choice = *point;
   }
-  return anywhere();
+  if (!fewestTaps) return anywhere();
+  ++*fewestTaps;
+  return choice;
 }
 
 }  // namespace playtest
