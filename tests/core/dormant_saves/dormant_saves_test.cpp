@@ -56,9 +56,9 @@ TEST_F(DormantSaves, ADamagedFileGivesItsBackupOrElseTheDefault) {
         sound.substr(0, sound.size() / 2), sound.substr(0, 12), std::string(),
         LocalSave::Encrypt("[1, 2]", kKey)}) {
     profile.write(kFile, damaged);
-    profile.write(std::string(kFile) + "B", lineFor(2));
+    profile.write(fmt::format("{}B", kFile), lineFor(2));
     EXPECT_EQ(loadedCategory(), 2) << damaged;
-    profile.write(std::string(kFile) + "B", damaged);
+    profile.write(fmt::format("{}B", kFile), damaged);
     EXPECT_EQ(loadedCategory(), 0) << damaged;
   }
 }
