@@ -27,9 +27,9 @@ Label** AbilityValues::reference(int ability) {
 }
 
 void AbilityValues::show(const ClerkAbilities& abilities, const std::string& gap) const {
-  const std::string seconds = uiText(tUiCategory::localize_Commun, kSecondsText);
+  const std::string string_sec = uiText(tUiCategory::localize_Commun, kSecondsText);
   text_SalesProductIndex->setText(StringEx::Concat("+", gap, abilities.buyAmount));
-  text_SalesTimeMinusIndex->setText(StringEx::Concat("-", gap, abilities.secondsSaved, seconds));
+  text_SalesTimeMinusIndex->setText(StringEx::Concat("-", gap, abilities.secondsSaved, string_sec));
   text_SalesSucessPercentIndex->setText(StringEx::Concat("+", gap, abilities.likeAbility, "%"));
   text_DiatipIndex->setText(StringEx::Concat("+", gap, abilities.diaTip));
 }

@@ -1,6 +1,5 @@
 #include "clerks/clerk_screen.hpp"
 #include "clerks/clerk_tabs.hpp"
-#include "clerks/clerk_texts.hpp"
 #include "clerks/draw/draw_page.hpp"
 #include "clerks/draw/epic_card_page.hpp"
 #include "clerks/draw/reveal_page.hpp"
@@ -28,16 +27,18 @@ Element UI_ClerkCategoryManager::build() {
   };
 
   Element tabBar = row({.gap = 6});
-  const auto addTab = [&](std::string name, ClerkText caption, Action open) {
-    Element button =
-        tab({.name = std::move(name), .text = clerkText(caption), .onClick = std::move(open)});
-    tabs.tabButtons.push_back(&button.node());
-    tabBar.with(std::move(button));
+  const auto addTab = [&](std::string name, Node** button, Label** caption, Action open) {
+    tabBar.with(
+        tab({.name = std::move(name), .label = caption, .onClick = std::move(open)}).bind(button));
   };
-  addTab("DrawTab", ClerkText::DrawTab, call(&UiElement_Clerk::btnClick_active_gachaPage));
-  addTab("EpicTab", ClerkText::EpicCards, call(&UiElement_Clerk::btnClick_active_EpicCardPage));
-  addTab("PromotionTab", ClerkText::Promote, call(&UiElement_Clerk::btnClick_active_promotionPage));
-  addTab("GuideTab", ClerkText::GuideTab, call(&UiElement_Clerk::btnClick_active_ClerkGuidePage));
+  addTab("DrawTab", &tabs.image_btnClerkCategory, &tabs.text_btnClerkCategory,
+         call(&UiElement_Clerk::btnClick_active_gachaPage));
+  addTab("EpicTab", &tabs.image_btnEpicCardCategory, &tabs.text_btnEpicCard,
+         call(&UiElement_Clerk::btnClick_active_EpicCardPage));
+  addTab("PromotionTab", &tabs.image_btnPromotionCategory, &tabs.text_btnPromotionCategory,
+         call(&UiElement_Clerk::btnClick_active_promotionPage));
+  addTab("GuideTab", &tabs.image_btnClerkGuid, &tabs.text_btnClerkGuide,
+         call(&UiElement_Clerk::btnClick_active_ClerkGuidePage));
 
   Element pages = column(
       {.gap = 10, .padding = {16, 12, 16, 16}}, std::move(tabBar),

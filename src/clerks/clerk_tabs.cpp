@@ -1,6 +1,7 @@
 #include "clerks/clerk_tabs.hpp"
 
 #include "clerks/clerk_screen.hpp"
+#include "clerks/clerk_texts.hpp"
 #include "clerks/promotion/auto_promotion_preview.hpp"
 #include "core/hud/hud_manager.hpp"
 #include "core/shortcuts.hpp"
@@ -16,6 +17,13 @@ void openInformation(int page) {
 }
 
 }  // namespace
+
+void UiElement_Clerk::onCreated() {
+  text_btnClerkCategory->setText(clerkText(ClerkText::DrawTab));
+  text_btnEpicCard->setText(clerkText(ClerkText::EpicCards));
+  text_btnPromotionCategory->setText(clerkText(ClerkText::Promote));
+  text_btnClerkGuide->setText(clerkText(ClerkText::GuideTab));
+}
 
 void UiElement_Clerk::onShown() {
   com_AutoPromotionList->hide();
@@ -34,14 +42,19 @@ void UiElement_Clerk::open(Tab tab) {
   pannel_EpicCardGacha->setShown(tab == Tab::EpicCards);
   pannel_ClerkPromotion->setShown(tab == Tab::Promotion);
   pannel_ClerkGuide->setShown(tab == Tab::Guide);
-  for (Node* button : tabButtons) setSelected(*button, button == tabButtons.at(static_cast<int>(tab)));
+  setSelected(*image_btnClerkCategory, tab == Tab::Draw);
+  setSelected(*image_btnEpicCardCategory, tab == Tab::EpicCards);
+  setSelected(*image_btnPromotionCategory, tab == Tab::Promotion);
+  setSelected(*image_btnClerkGuid, tab == Tab::Guide);
 
   auto& screen = UI_ClerkCategoryManager::Instance();
   screen.set_ablePromotionClerk_AllMarkClear();
   if (tab == Tab::Promotion) screen.set_ablePromotionClerk_Mark();
 }
 
-void UiElement_Clerk::btnClick_active_gachaPercentInfo() { openInformation(InfomationManager::kDrawOddsPage); }
+void UiElement_Clerk::btnClick_active_gachaPercentInfo() {
+  openInformation(InfomationManager::kDrawOddsPage);
+}
 
 void UiElement_Clerk::btnClick_active_promotionConditionInfo() {
   openInformation(InfomationManager::kPromotionPage);

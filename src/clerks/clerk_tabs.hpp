@@ -21,6 +21,7 @@ class UiElement_Clerk : public Component {
   void active_AutoPromotionClerkPannel();
 
  protected:
+  void onCreated() override;
   void onShown() override;
 
  private:
@@ -36,7 +37,14 @@ class UiElement_Clerk : public Component {
   Node* pannel_ClerkGuide = nullptr;
   Node* pannel_clerkListScrollView = nullptr;
   prefab_autoPromotion* com_AutoPromotionList = nullptr;
-  std::vector<Node*> tabButtons;  // In the order of Tab.
+  Node* image_btnClerkCategory = nullptr;
+  Node* image_btnEpicCardCategory = nullptr;
+  Node* image_btnPromotionCategory = nullptr;
+  Node* image_btnClerkGuid = nullptr;
+  Label* text_btnClerkCategory = nullptr;
+  Label* text_btnEpicCard = nullptr;
+  Label* text_btnPromotionCategory = nullptr;
+  Label* text_btnClerkGuide = nullptr;
   Tab openTab = Tab::Draw;
 };
 

@@ -20,11 +20,11 @@ void showMargin(Label& label, tKingdomTribe market, int itemID, const BigInt& co
     label.setColor(utilClass_mathFormularUtil::percentage_Long_ColorCheck(0));
     return;
   }
-  const auto margin =
+  const auto percentResult =
       utilClass_mathFormularUtil::percentage_Bigint(cost, hub().itemData->price(market, itemID));
-  const std::string percent = fmt::format("{}{}%", margin < 0 ? "" : "+", margin);
+  const std::string percent = fmt::format("{}{}%", percentResult < 0 ? "" : "+", percentResult);
   label.setText(bare ? percent : "(" + percent + ")");
-  label.setColor(utilClass_mathFormularUtil::percentage_Long_ColorCheck(margin));
+  label.setColor(utilClass_mathFormularUtil::percentage_Long_ColorCheck(percentResult));
 }
 
 }  // namespace farshore

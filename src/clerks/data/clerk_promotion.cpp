@@ -52,13 +52,17 @@ void ClerkDataComponent::Calculator_PromotionCondition() {
 
   list_MainClerkID_promotionPossible.clear();
   for (const auto& [key, clerk] : dic_MyClerk) {
-    const tClerkGrade grade = clerk.t_ClerkPresentGrade;
-    if (grade == dic_Clerk_Identity.at(clerk.i_birthID).t_PromotionMaxGrade) continue;
-    const auto& [condition, materialGrade, unitCount] = dic_Clerk_PromotionCondition.at(grade);
+    const tClerkGrade nowClerkGrade = clerk.t_ClerkPresentGrade;
+    const tClerkGrade promotionMaxGrade =
+        dic_Clerk_Identity.at(clerk.i_birthID).t_PromotionMaxGrade;
+    if (nowClerkGrade == promotionMaxGrade) continue;
+    const auto& [condition, promotionMaterialGrade, needMaterialCount] =
+        dic_Clerk_PromotionCondition.at(nowClerkGrade);
     if (condition == tPromotionCondition::none) continue;
-    const int itself = materialGrade == grade ? 1 : 0;
-    const int materials = headcount[{condition, materialGrade, bondOf(clerk, condition)}] - itself;
-    if (materials >= unitCount - 1) list_MainClerkID_promotionPossible.push_back(key);
+    const int itself = promotionMaterialGrade == nowClerkGrade ? 1 : 0;
+    const int materials =
+        headcount[{condition, promotionMaterialGrade, bondOf(clerk, condition)}] - itself;
+    if (materials >= needMaterialCount - 1) list_MainClerkID_promotionPossible.push_back(key);
   }
   Calculator_autoPromotionCondition();
 }
@@ -81,14 +85,14 @@ std::vector<int> ClerkDataComponent::return_ist_PromotionMaterialClerkID(int cle
   const es_ClerkDataForm& main = dic_MyClerk.at(clerkID);
   const auto& rule = dic_Clerk_PromotionCondition.at(main.t_ClerkPresentGrade);
   const tPromotionCondition condition = rule.t_PromotionCondition;
-  std::vector<int> materials;
-  if (condition == tPromotionCondition::none) return materials;
+  std::vector<int> lsit_Return_materialIDs;
+  if (condition == tPromotionCondition::none) return lsit_Return_materialIDs;
   for (const int key : dic_MyClerk_SortingByGrade.at(rule.t_MaterialClerkGrade)) {
     if (key != clerkID && bondOf(dic_MyClerk.at(key), condition) == bondOf(main, condition)) {
-      materials.push_back(key);
+      lsit_Return_materialIDs.push_back(key);
     }
   }
-  return materials;
+  return lsit_Return_materialIDs;
 }
 
 std::vector<std::vector<int>> ClerkDataComponent::autoPromotionGroups() const {

@@ -10,33 +10,38 @@ namespace farshore {
 
 Element UiElement_ClerkGachaComponent::build(const Action& showOdds) {
   Scripted<UiElement_ClerkGachaComponent> self("Draw");
-  const auto drawButton = [&self](std::string name, int count, Tone tone, const std::string& suffix) {
-    return priceButton({.name = std::move(name),
-                        .tone = tone,
-                        .text = clerkText(ClerkText::DrawButton) + suffix,
-                        .icon = icon("diaSmall"),
-                        .onClick = self.call(&UiElement_ClerkGachaComponent::btnClick_Do_GaCha, count),
-                        .textSize = 26},
-                       &self->prices.add(count, nullptr))
+  const auto drawButton = [&self](std::string name, int count, Tone tone, Label** caption) {
+    return priceButton(
+               {.name = std::move(name),
+                .tone = tone,
+                .label = caption,
+                .icon = icon("diaSmall"),
+                .onClick = self.call(&UiElement_ClerkGachaComponent::btnClick_Do_GaCha, count),
+                .textSize = 26},
+               &self->prices.add(count, nullptr))
         .grow();
   };
-  return self.with(column(
-      {.gap = 8},
-      image(screenArt("drawBanner"), Fit::Stretch)
-          .height(318)
-          .with(glyphButton("Odds", Tone::Plain, "info", showOdds).floating(Align::End, Align::Start, {-12, 12})),
-      row({.gap = 12, .align = Align::Stretch}, drawButton("DrawOne", 1, Tone::Act, ""),
-          drawButton("DrawTen", 10, Tone::Farshore, "x10"))
-          .grow()));
+  return self.with(column({.gap = 8},
+                          image(screenArt("drawBanner"), Fit::Stretch)
+                              .height(318)
+                              .with(glyphButton("Odds", Tone::Plain, "info", showOdds)
+                                        .floating(Align::End, Align::Start, {-12, 12})),
+                          row({.gap = 12, .align = Align::Stretch},
+                              drawButton("DrawOne", 1, Tone::Act, &self->Text_1gachaBtn),
+                              drawButton("DrawTen", 10, Tone::Farshore, &self->Text_10gachaBtn))
+                              .grow()));
 }
 
 Element UiElement_ClerkGachaComponent::buildCounter() {
   return row({.gap = 6}, image(loadSprite("Sprite/Office/re8")).size(48),
-             column({}, label(font::kCaption.sized(18), clerkText(ClerkText::Dormitory)),
+             column({}, text(&text_Domitory, font::kCaption.sized(18)),
                     text(&text_ClerkCount).named("ClerkCount")));
 }
 
 void UiElement_ClerkGachaComponent::onCreated() {
+  Text_1gachaBtn->setText(clerkText(ClerkText::DrawButton));
+  Text_10gachaBtn->setText(clerkText(ClerkText::DrawButton) + "x10");
+  text_Domitory->setText(clerkText(ClerkText::Dormitory));
   for (const auto& [count, price] : prices) {
     price->setText(StringEx::Format("{0:#,0}", hub().clerkData->dic_GachaCost.at(count)));
   }
@@ -49,7 +54,8 @@ void UiElement_ClerkGachaComponent::btnClick_Do_GaCha(int gachaCount) {
 
 void UiElement_ClerkGachaComponent::update_clerkMaxCount() {
   const ClerkDataComponent& clerks = *hub().clerkData;
-  text_ClerkCount->setText(StringEx::Format("{0} / {1}", clerks.dic_MyClerk.size(), clerks.capacity()));
+  text_ClerkCount->setText(
+      StringEx::Format("{0} / {1}", clerks.dic_MyClerk.size(), clerks.capacity()));
 }
 
 }  // namespace farshore

@@ -21,6 +21,9 @@ class UiElement_ClerkGachaComponent : public Component {
  private:
   OrderedMap<int, Label*> prices;  // By the number of clerks drawn.
   Label* text_ClerkCount = nullptr;
+  Label* Text_1gachaBtn = nullptr;
+  Label* Text_10gachaBtn = nullptr;
+  Label* text_Domitory = nullptr;
 };
 
 }  // namespace farshore

@@ -15,6 +15,7 @@ class epicGachaComponent : public Component {
   void set_Update();
 
  protected:
+  void onCreated() override;
   void onShown() override { set_Update(); }
 
  private:
@@ -22,6 +23,7 @@ class epicGachaComponent : public Component {
     tGoods t_Card;
     tKingdomTribe tribe;
     Label* Text_tGoodsInex = nullptr;
+    Image* image_EpicCard = nullptr;
     Image* image_Progress = nullptr;
     Node* btn_EpicCard = nullptr;
 
@@ -29,10 +31,12 @@ class epicGachaComponent : public Component {
     void initializeCard() const;
   };
 
-  std::array<class_EpicCard, 4> list_EpicCard{{{tGoods::epicCommonConnectionCard, tKingdomTribe::commun},
-                                               {tGoods::epicHumanConnectionCard, tKingdomTribe::human},
-                                               {tGoods::epicElfConnectionCard, tKingdomTribe::elf},
-                                               {tGoods::epicOrcConnectionCard, tKingdomTribe::orc}}};
+  std::array<class_EpicCard, 4> list_EpicCard{
+      {{tGoods::epicCommonConnectionCard, tKingdomTribe::commun},
+       {tGoods::epicHumanConnectionCard, tKingdomTribe::human},
+       {tGoods::epicElfConnectionCard, tKingdomTribe::elf},
+       {tGoods::epicOrcConnectionCard, tKingdomTribe::orc}}};
+  Label* Text_Head = nullptr;
 };
 
 }  // namespace farshore

@@ -20,20 +20,24 @@ void Panel_ClerkGuide::set_ClerkGuide() {
     const auto row = D_ClerkIdentity::GetEntity(index);
     const tKingdomTribe tribe = row.f_tKingdomTribe();
     if (!groups.contains(tribe)) groups.add(tribe, &addTribe(tribe));
-    auto& icon = mount<Prefab_ClerkIcon>(*groups.at(tribe), Prefab_ClerkIcon::buildAt(kGuideIconSize));
+    auto& icon =
+        mount<Prefab_ClerkIcon>(*groups.at(tribe), Prefab_ClerkIcon::buildAt(kGuideIconSize));
     dic_clerkIcon.add(row.f_ID(), &icon);
     icon.set_ClerkIcon_InClerkGuide(row.f_ID());
   }
 }
 
 Node& Panel_ClerkGuide::addTribe(tKingdomTribe tribe) {
-  mount<boundary_Tribe>(*transform_ScrollContent, boundary_Tribe::build(tribe)).set_BoundaryText(tribeName(tribe));
-  return mount(*transform_ScrollContent, iconGroup(kGuideColumns).named(enumName(tribe)));
+  mount<boundary_Tribe>(*transform_ScrollContent, prefab_boundaryTribe(tribe))
+      .set_BoundaryText(tribeName(tribe));
+  return mount(*transform_ScrollContent,
+               prefab_GroupClerkIcon(kGuideColumns).named(enumName(tribe)));
 }
 
 void Panel_ClerkGuide::onShown() {
   auto& owed = ActiveFalseCategory_UpdateManager::Instance();
-  for (const int birthID : owed.List_Update_ClerkGuid_NewClerk) dic_clerkIcon.at(birthID)->update_Clerk_ColorBright();
+  for (const int birthID : owed.List_Update_ClerkGuid_NewClerk)
+    dic_clerkIcon.at(birthID)->update_Clerk_ColorBright();
   owed.Initialize_List_ClerkGuid_NewClerk();
 }
 

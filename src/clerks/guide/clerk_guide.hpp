@@ -33,6 +33,8 @@ class Panel_ClerkGuide : public Component {
   Node& addTribe(tKingdomTribe tribe);
 
   Node* transform_ScrollContent = nullptr;
+  std::function<Element(int columns)> prefab_GroupClerkIcon;
+  std::function<Element(tKingdomTribe)> prefab_boundaryTribe;
 };
 
 }  // namespace farshore

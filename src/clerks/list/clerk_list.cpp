@@ -16,12 +16,12 @@ namespace farshore {
 
 void ClerkScrollViewComponent::set_Initialize_MyClerPage() {
   for (const tClerkGrade grade : hub().clerkData->dic_MyClerk_SortingByGrade.keys()) {
-    auto& header = mount<UiElemnet_GradeBoundary>(*transform_ScrollviewContent,
-                                                  UiElemnet_GradeBoundary::build());
+    auto& header =
+        mount<UiElemnet_GradeBoundary>(*transform_ScrollviewContent, prefab_GradeBoundary());
     header.set_Grade(grade);
     dic_GradeBoundary.add(grade, &header);
-    dic_GradeGroup.add(grade,
-                       &mount(*transform_ScrollviewContent, iconGroup().named(enumName(grade))));
+    dic_GradeGroup.add(
+        grade, &mount(*transform_ScrollviewContent, prefab_GradeGroup().named(enumName(grade))));
     dic_gradeList_forSorting.add(grade, {});
     showGrade(grade, false);
   }
@@ -36,8 +36,7 @@ void ClerkScrollViewComponent::onShown() {
 }
 
 Prefab_ClerkIcon& ClerkScrollViewComponent::takeIcon(Node& group) {
-  if (list_SleepMyClerkPageIcons.empty())
-    return mount<Prefab_ClerkIcon>(group, Prefab_ClerkIcon::build());
+  if (list_SleepMyClerkPageIcons.empty()) return mount<Prefab_ClerkIcon>(group, prefab_ClerkIcon());
   Prefab_ClerkIcon& icon = *list_SleepMyClerkPageIcons.front();
   list_SleepMyClerkPageIcons.pop_front();
   icon.node().moveTo(group);

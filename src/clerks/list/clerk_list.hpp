@@ -61,6 +61,9 @@ class ClerkScrollViewComponent : public Component {
   OrderedMap<tClerkGrade, Icons> dic_gradeList_forSorting;
   std::deque<Prefab_ClerkIcon*> list_SleepMyClerkPageIcons;  // The oldest first.
   Node* transform_ScrollviewContent = nullptr;
+  std::function<Element()> prefab_GradeGroup;
+  std::function<Element()> prefab_GradeBoundary;
+  std::function<Element()> prefab_ClerkIcon;
   Node* emptyNote = nullptr;
   int i_ActiveClerkKingdomCategory = kAllTribes;
 };

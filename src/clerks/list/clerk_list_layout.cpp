@@ -23,26 +23,38 @@ Element Prefab_ClerkIcon::buildAt(float size) {
   Scripted<Prefab_ClerkIcon> self("Clerk");
   const TextStyle post = font::kOutlined.sized(18).centered();
   return self.size(size).with(
-      self->portrait.build(size).named("Icon").onTap(self.call(&Prefab_ClerkIcon::btnClick_setPromotionPanel)),
+      self->portrait.build(size).named("Icon").onTap(
+          self.call(&Prefab_ClerkIcon::btnClick_setPromotionPanel)),
       cornerBadge().named("Promotable").hidden().bind(&self->GO_ExclamationMark),
-      stack({}, stack({.padding = 12}, image(glyph("check"))).backed(chrome("dot"), color::kStop).size(60).centered())
+      stack({}, stack({.padding = 12}, image(glyph("check")))
+                    .backed(chrome("dot"), color::kStop)
+                    .size(60)
+                    .centered())
           .named("Picked")
           .backed(chrome("rounded"), color::kStop.withAlpha(0.3F))
           .hidden()
           .bind(&self->GO_imgae_checkPromotionMaterial),
       cover("Blocked", 0.6F).bind(&self->GO_imgae_blockPoromotion),
       cover("Working", 0.66F,
-            column({.justify = Align::Center}, text(&self->text_HiredKingdom, post.wrapping()), text(&self->text_HiredDistrict, post.colored(color::kGold))))
+            column({.justify = Align::Center}, text(&self->text_HiredKingdom, post.wrapping()),
+                   text(&self->text_HiredDistrict, post.colored(color::kGold))))
           .bind(&self->GO_imgae_blockHired));
 }
 
 Element ClerkScrollViewComponent::build(Element counter) {
   Scripted<ClerkScrollViewComponent> self("MyClerks");
+  self->prefab_GradeGroup = [] { return iconGroup(); };
+  self->prefab_GradeBoundary = &UiElemnet_GradeBoundary::build;
+  self->prefab_ClerkIcon = &Prefab_ClerkIcon::build;
   return self.with(card(column(
       {.gap = 6, .padding = {10, 10, 10, 12}},
-      row({.gap = 8, .padding = {4, 0, 12, 0}}, UiElement_CelerkScorllView::build(), spacer(), std::move(counter)),
-      stack({}, scrollView(column({.gap = 8, .padding = {8, 4, 8, 8}}).bind(&self->transform_ScrollviewContent)),
-            emptyNotice(clerkText(ClerkText::NobodyHere)).named("Empty").bind(&self->emptyNote))
+      row({.gap = 8, .padding = {4, 0, 12, 0}}, UiElement_CelerkScorllView::build(), spacer(),
+          std::move(counter)),
+      stack(
+          {},
+          scrollView(
+              column({.gap = 8, .padding = {8, 4, 8, 8}}).bind(&self->transform_ScrollviewContent)),
+          emptyNotice(clerkText(ClerkText::NobodyHere)).named("Empty").bind(&self->emptyNote))
           .grow())));
 }
 

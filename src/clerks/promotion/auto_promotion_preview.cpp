@@ -39,23 +39,29 @@ void prefab_autoPromotionGroup::set_PromotionGroup(int clerkBirthID, tClerkGrade
 Element prefab_autoPromotion::build() {
   Scripted<prefab_autoPromotion> self("AutoPromotion");
   Element content =
-      column({.gap = 14}, label(font::kParagraph.centered(), clerkText(ClerkText::PreviewText)),
+      column({.gap = 14}, text(&self->text_autoPromotionInfo, font::kParagraph.centered()),
              scrollView(self->list_autoPromotionGroup.attach(column({.gap = 8}),
                                                              prefab_autoPromotionGroup::build))
                  .maxHeight(680),
              emptyNotice(clerkText(ClerkText::NoGroups)).bind(&self->emptyNote),
              textButton({.name = "Confirm",
-                         .text = clerkText(ClerkText::Promote),
+                         .label = &self->text_btnPromotion,
                          .onClick = self.call(&prefab_autoPromotion::btnClick_doAutoPromotion),
                          .textSize = 28})
                  .size(320, 76)
                  .aligned(Align::Center));
   return popup(std::move(self),
-               {.title = clerkText(ClerkText::PreviewTitle),
+               {.titleLabel = &self->text_Head,
                 .color = color::kFarshore,
                 .onClose = self.call(&prefab_autoPromotion::btnClick_ExitPannel),
                 .width = 688},
                std::move(content));
+}
+
+void prefab_autoPromotion::onCreated() {
+  text_Head->setText(clerkText(ClerkText::PreviewTitle));
+  text_autoPromotionInfo->setText(clerkText(ClerkText::PreviewText));
+  text_btnPromotion->setText(clerkText(ClerkText::Promote));
 }
 
 void prefab_autoPromotion::initialize_AutoPromotionList() {

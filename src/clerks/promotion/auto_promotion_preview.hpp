@@ -35,11 +35,15 @@ class prefab_autoPromotion : public Component {
   void btnClick_doAutoPromotion();
 
  protected:
+  void onCreated() override;
   void onShown() override { initialize_AutoPromotionList(); }
 
  private:
   RowPool<prefab_autoPromotionGroup> list_autoPromotionGroup;
   Node* emptyNote = nullptr;
+  Label* text_Head = nullptr;
+  Label* text_autoPromotionInfo = nullptr;
+  Label* text_btnPromotion = nullptr;
 };
 
 }  // namespace farshore

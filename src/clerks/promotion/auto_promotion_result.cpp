@@ -12,8 +12,8 @@
 namespace farshore {
 namespace {
 
-Element section(ClerkText heading, Element list, float maxHeight) {
-  return column({.gap = 6}, row({.gap = 10}, label(font::kBody, clerkText(heading)), rule().grow()),
+Element section(Label** heading, Element list, float maxHeight) {
+  return column({.gap = 6}, row({.gap = 10}, text(heading, font::kBody), rule().grow()),
                 inset(stack({.padding = 4}, scrollView(list.padding(8)).maxHeight(maxHeight))));
 }
 
@@ -43,11 +43,17 @@ Element com_PromotionResult::build() {
           .with(label(font::kCaption.sized(22).centered(), clerkText(ClerkText::NoVacancies))
                     .bind(&self->noVacancies));
   return popup(std::move(self),
-               {.title = clerkText(ClerkText::Promoted),
+               {.titleLabel = &self->text_Title,
                 .color = color::kGo,
                 .onClose = self.call(&com_PromotionResult::btnClick_OffPannel)},
-               column({.gap = 16}, section(ClerkText::Promoted, std::move(icons), 490),
-                      section(ClerkText::Vacancies, std::move(lines), 250)));
+               column({.gap = 16}, section(&self->text_miniTitle1, std::move(icons), 490),
+                      section(&self->text_miniTitle2, std::move(lines), 250)));
+}
+
+void com_PromotionResult::onCreated() {
+  text_Title->setText(clerkText(ClerkText::Promoted));
+  text_miniTitle1->setText(clerkText(ClerkText::Promoted));
+  text_miniTitle2->setText(clerkText(ClerkText::Vacancies));
 }
 
 void com_PromotionResult::set_PromotionResult(

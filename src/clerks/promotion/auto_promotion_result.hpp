@@ -31,10 +31,16 @@ class com_PromotionResult : public Component {
                            const std::vector<class_returnRetiredClerk>& list_RetiredClerk);
   void btnClick_OffPannel() { hide(); }
 
+ protected:
+  void onCreated() override;
+
  private:
   RowPool<autoPromotionMaterialIcon> list_PromotionIcon;
   RowPool<prefab_RetiredText> list_RetiredText;
   Node* noVacancies = nullptr;
+  Label* text_Title = nullptr;
+  Label* text_miniTitle1 = nullptr;
+  Label* text_miniTitle2 = nullptr;
 };
 
 }  // namespace farshore

@@ -125,6 +125,11 @@ void ClerkPromotionConponent::update_AutoPromotionBtn() {
   uiElement_PromotionClerk->set_AutoPromotionBtn_Interactable();
 }
 
+void UiElement_PromotionClerk::onCreated() {
+  text_btnPromotion->setText(clerkText(ClerkText::Promote));
+  text_btnAutoPromotion->setText(clerkText(ClerkText::AutoPromote));
+}
+
 void UiElement_PromotionClerk::set_AutoPromotionBtn_Interactable() {
   const bool possible = hub().clerkData->isAutoPromotion;
   btn_autoPromotion->setEnabled(possible);

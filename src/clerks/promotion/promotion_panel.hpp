@@ -73,6 +73,9 @@ class UiElement_PromotionClerk : public Component {
   void btnClick_DoPromotion();
   void btnClisk_ShowAutoPromotionList();
 
+ protected:
+  void onCreated() override;
+
  private:
   friend class ClerkPromotionConponent;
 
@@ -81,6 +84,8 @@ class UiElement_PromotionClerk : public Component {
   Button* btn_autoPromotion = nullptr;
   Node* guide = nullptr;
   Label* text_promotionGuid = nullptr;
+  Label* text_btnPromotion = nullptr;
+  Label* text_btnAutoPromotion = nullptr;
 };
 
 }  // namespace farshore

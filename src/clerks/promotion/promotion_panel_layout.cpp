@@ -36,14 +36,14 @@ Element ClerkPromotionConponent::build(const Action& showRules) {
       row({.gap = 10}, glyphButton("Rules", Tone::Plain, "info", showRules, 76),
           textButton({.name = "PromoteAll",
                       .tone = Tone::Farshore,
-                      .text = clerkText(ClerkText::AutoPromote),
+                      .label = &controls.text_btnAutoPromotion,
                       .onClick = [&controls] { controls.btnClisk_ShowAutoPromotionList(); },
                       .textSize = 26})
               .height(76)
               .grow()
               .bind(&controls.btn_autoPromotion),
           textButton({.name = "Promote",
-                      .text = clerkText(ClerkText::Promote),
+                      .label = &controls.text_btnPromotion,
                       .onClick = [&controls] { controls.btnClick_DoPromotion(); },
                       .textSize = 26})
               .height(76)

@@ -14,18 +14,24 @@ class ClerkPromotionResultComponent : public Component {
   void set_PromotionResult(int characterID);
   void btnClick_Exit();
 
+ protected:
+  void onCreated() override;
+
  private:
-  struct Side {
-    ClerkPortrait portrait;
-    AbilityValues abilities;
-    Label* text_grade = nullptr;
-
-    void show(int birthID, tClerkGrade grade) const;
-  };
-
+  Label* text_PromotionResult = nullptr;
   Label* text_clerName = nullptr;
-  Side before;
-  Side after;
+  ClerkPortrait portraitBefore;
+  ClerkPortrait portraitAfter;
+  Label* text_grade_befor = nullptr;
+  Label* text_grade_after = nullptr;
+  Label* text_SalesProductIndex_befor = nullptr;
+  Label* text_SalesProductIndex_after = nullptr;
+  Label* text_SalesTimeMinusIndex_befor = nullptr;
+  Label* text_SalesTimeMinusIndex_after = nullptr;
+  Label* text_Cool_befor = nullptr;
+  Label* text_Cool_after = nullptr;
+  Label* text_DiatipIndex_befor = nullptr;
+  Label* text_DiatipIndex_after = nullptr;
 };
 
 }  // namespace farshore

@@ -22,9 +22,9 @@ Group& groupOf(OrderedMap<Key, Group>& groups, Key key) {
 void ReadOnlyDataComponent::check_start_Initialize() {
   if (isStartInitialize) return;
   readStoreLevels();
-  readPopulations();
+  Read_so_KingdomTribePopulation();
   readInterfaceTexts();
-  readItemRewards();
+  read_ItemReward();
   readMailTexts();
   readThiefRewards();
   isStartInitialize = true;
@@ -50,7 +50,7 @@ void ReadOnlyDataComponent::readStoreLevels() {
   }
 }
 
-void ReadOnlyDataComponent::readPopulations() {
+void ReadOnlyDataComponent::Read_so_KingdomTribePopulation() {
   for (const auto& row : D_KingdomTribePopulation::rows()) {
     auto& population = dic_KingdomTribePopulation.add(row.f_tKingdomTribe(), {});
     population.TKINGDOMTRIBE(row.f_tKingdomTribe());
@@ -69,7 +69,7 @@ void ReadOnlyDataComponent::readInterfaceTexts() {
   }
 }
 
-void ReadOnlyDataComponent::readItemRewards() {
+void ReadOnlyDataComponent::read_ItemReward() {
   for (const auto& row : D_itemReward::rows()) {
     auto& reward = dic_ItemReward.add(row.f_tItemPanelType(), {});
     reward.TITEMPANELTYPE(row.f_tItemPanelType());

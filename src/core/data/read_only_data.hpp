@@ -35,9 +35,9 @@ class ReadOnlyDataComponent : public Component {
 
  private:
   void readStoreLevels();
-  void readPopulations();
+  void Read_so_KingdomTribePopulation();
   void readInterfaceTexts();
-  void readItemRewards();
+  void read_ItemReward();
   void readMailTexts();
   void readThiefRewards();
 

@@ -40,10 +40,20 @@ void UiElement_Fixed::onCreated() {
 
 void UiElement_Fixed::onStarted() { check_isTest(hub().isTestMode); }
 
+std::pair<Label**, Label**> UiElement_Fixed::tabCaptions(int number) {
+  return std::array{std::pair{&Text_btn_Employee, &Text_btn_Employee_select},
+                    std::pair{&Text_btn_OrderItem, &Text_btn_OrderItem_select},
+                    std::pair{&Text_btn_Sales, &Text_btn_Sales_select},
+                    std::pair{&Text_btn_Office, &Text_btn_Office_select},
+                    std::pair{&Text_btn_Shop, &Text_btn_Shop_select}}
+      .at(number);
+}
+
 void UiElement_Fixed::set_localize() {
   for (int number = 0; number < screen::kCount; ++number) {
-    Text_btn[number]->setText(uiText(tUiCategory::ui_Fixed, number));
-    Text_btn_select[number]->setText(Text_btn[number]->text());
+    const auto [plain, selected] = tabCaptions(number);
+    (*plain)->setText(uiText(tUiCategory::ui_Fixed, number));
+    (*selected)->setText((*plain)->text());
     setTabSelected(number, number == i_ActiveCategoryNum);
   }
   text_btn_PostBox->setText(uiText(tUiCategory::ui4_OfficeReport, kPostBoxText));

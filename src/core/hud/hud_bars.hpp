@@ -40,6 +40,8 @@ class UiElement_Fixed : public Component {
   Element buildCounters();
   Element buildDayBar();
   Element buildTab(int number);
+  // The captions of a tab: on its plain look, and on its selected one.
+  std::pair<Label**, Label**> tabCaptions(int number);
   void switchTo(int next);
   void setTabSelected(int number, bool selected);
 
@@ -48,8 +50,16 @@ class UiElement_Fixed : public Component {
 
   PerTab<Node> Go_btn_unSeleted{};
   PerTab<Node> Go_btn_Seleted{};
-  PerTab<Label> Text_btn{};
-  PerTab<Label> Text_btn_select{};
+  Label* Text_btn_Employee = nullptr;
+  Label* Text_btn_OrderItem = nullptr;
+  Label* Text_btn_Sales = nullptr;
+  Label* Text_btn_Office = nullptr;
+  Label* Text_btn_Shop = nullptr;
+  Label* Text_btn_Employee_select = nullptr;
+  Label* Text_btn_OrderItem_select = nullptr;
+  Label* Text_btn_Sales_select = nullptr;
+  Label* Text_btn_Office_select = nullptr;
+  Label* Text_btn_Shop_select = nullptr;
   Label* text_btn_PostBox = nullptr;
   Label* text_btn_Storage = nullptr;
   Label* text_btn_Rank = nullptr;

@@ -82,14 +82,14 @@ Element UiElement_Fixed::buildTopBars(UI_FixedManager& hud) {
 }
 
 Element UiElement_Fixed::buildTab(int number) {
-  Element tab = stack({},
-                      tabLook(number, Tone::Wood, 58, &Text_btn[number])
-                          .margin({2, 6, 2, 0})
-                          .bind(&Go_btn_unSeleted[number]),
-                      tabLook(number, Tone::Gold, 72, &Text_btn_select[number])
-                          .height(metrics::kBottomBar + kTabRise)
-                          .floating(Align::Stretch, Align::End)
-                          .bind(&Go_btn_Seleted[number]));
+  const auto [plain, selected] = tabCaptions(number);
+  Element tab = stack(
+      {},
+      tabLook(number, Tone::Wood, 58, plain).margin({2, 6, 2, 0}).bind(&Go_btn_unSeleted[number]),
+      tabLook(number, Tone::Gold, 72, selected)
+          .height(metrics::kBottomBar + kTabRise)
+          .floating(Align::Stretch, Align::End)
+          .bind(&Go_btn_Seleted[number]));
   if (number == screen::kOffice) {
     tab.with(aniExclamation::build(tExclamation::FixedUi_OfficeBtn)
                  .floating(Align::End, Align::Start, {-4, 0}));

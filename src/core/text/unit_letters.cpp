@@ -20,8 +20,9 @@ struct Digits {
   }
   std::size_t point() const { return all.size() - groupsAfter * kGroup; }
 
-  std::string written(std::string_view whole, std::string_view decimals, std::size_t letter) const {
-    return fmt::format("{}{}{}{}{}", sign, whole, decimals.empty() ? "" : ".", decimals,
+  std::string written(std::string_view leftDot, std::string_view rightDot,
+                      std::size_t letter) const {
+    return fmt::format("{}{}{}{}{}", sign, leftDot, rightDot.empty() ? "" : ".", rightDot,
                        Units::array_CurrencyUnits[letter]);
   }
 
@@ -32,15 +33,17 @@ struct Digits {
 
 std::string inThousands(const BigInt& number, std::size_t mostDecimals) {
   const Digits digits(number);
-  if (digits.all.size() / kGroup >= Units::array_CurrencyUnits.size()) return "$_$";
+  const std::size_t stringLength = digits.all.size();
+  const std::size_t quotientNum = stringLength / kGroup;
+  if (quotientNum >= Units::array_CurrencyUnits.size()) return "$_$";
   if (digits.groupsAfter == 0) {
     if (mostDecimals == 0 || number == 0) return digits.written(digits.all, "", 0);
     return digits.written("0", fmt::format("{:0>3}", digits.all), 0);
   }
   // Decimals begin with the millions.
   const std::string_view decimals = digits.following(digits.groupsAfter > 1 ? mostDecimals : 0);
-  return digits.written(digits.leading(), decimals.substr(0, Units::cutEndZero(decimals)),
-                        digits.groupsAfter - 1);
+  const int zeroCount = Units::cutEndZero(decimals);
+  return digits.written(digits.leading(), decimals.substr(0, zeroCount), digits.groupsAfter - 1);
 }
 
 std::string inUnits(std::int64_t number, std::size_t decimals) {

@@ -19,13 +19,16 @@ namespace farshore {
 class_Return_BuyItemResult DataManager::set_BuyItem(tKingdomTribe t_KingdomTrib, int storeID,
                                                     int storageID, int storageItemID,
                                                     int /*lineNum*/, int itemBuyAmount) {
-  const std::uint64_t stock = storageData->dic_StorageItemDatas.at(storageID).i_ProductAmount;
+  const std::uint64_t extraAmount = storageData->dic_StorageItemDatas.at(storageID).i_ProductAmount;
   const float diaTip = storeDataComponent->dic_myStoreData.at(storeID).i_diaTip;
-  const std::uint64_t sold = std::min(static_cast<std::uint64_t>(itemBuyAmount), stock);
-  const auto realBuyAmount = static_cast<int>(sold);
-  const BigInt takings = itemData->price(t_KingdomTrib, storageItemID) * sold;
+  const std::uint64_t ul_RealBuyAmount =
+      std::min(static_cast<std::uint64_t>(itemBuyAmount), extraAmount);
+  const auto realBuyAmount = static_cast<int>(ul_RealBuyAmount);
+  const bool buyAllAmount = ul_RealBuyAmount == extraAmount;
+  const BigInt takings = itemData->price(t_KingdomTrib, storageItemID) * ul_RealBuyAmount;
 
-  storageData->edit_StorageData(t_KingdomTrib, sold == stock, storageID, sold, realBuyAmount);
+  storageData->edit_StorageData(t_KingdomTrib, buyAllAmount, storageID, ul_RealBuyAmount,
+                                realBuyAmount);
   startingVariableIndexData->add_Dia_UpdateFixedUi_Top(diaTip);
   storageData->update_StorageQuestIndex(t_KingdomTrib, realBuyAmount);
   return {

@@ -143,6 +143,10 @@ void DisplayItemSlot::showPrice() {
   const BigInt& price = hub().itemData->price(t_SlotKingdomTribe, nowDisplayItemID);
   Text_ItemCost->setText(
       utilClass_GoodsUnitCalculator::calculator_bigintToString_forAbelowDotTwo(price));
+  set_PercentageText();
+}
+
+void DisplayItemSlot::set_PercentageText() {
   showMargin(*Text_ItemCostPercentage, t_SlotKingdomTribe, nowDisplayItemID, entry().bigI_BuyCost,
              MarginForm::Bracketed);
 }

@@ -98,6 +98,7 @@ class DisplayItemSlot : public Component {
   void set_Unlock();
   void showDisplayPanel(bool displaying);
   void showPrice();
+  void set_PercentageText();
   void takeWaitingEntry();
   const class_StorageItemForm& entry() const;
 

@@ -26,7 +26,7 @@ enum Text {
 };
 constexpr int kTextAfterDaysLeft = 9;
 
-const auto& entries() { return hub().storageData->dic_StorageItemDatas; }
+const auto& storageDataDictionary() { return hub().storageData->dic_StorageItemDatas; }
 std::string caption(Text number) { return uiText(tUiCategory::ui3_StorageItemSlot, number); }
 bool hasExpired(const class_StorageItemForm& entry) { return entry.expirationDate <= 0; }
 
@@ -45,7 +45,7 @@ void StorageItemSlot::set_Localize() {
 void StorageItemSlot::onShown() {
   Button_LetsDisplay->setEnabled(
       UI_FixedManager::Instance().ActiveCheck_MainCategory(screen::kSales));
-  const class_StorageItemForm* entry = entries().find(storageSlotID);
+  const class_StorageItemForm* entry = storageDataDictionary().find(storageSlotID);
   if (!entry) return;
   showFigures(*entry);
   constexpr auto kExpired = tItemPanelType::Expiration;
@@ -53,7 +53,7 @@ void StorageItemSlot::onShown() {
 }
 
 void StorageItemSlot::set_StorageItemSlot(int storageSlotID, tItemPanelType t_itemPanelType) {
-  const class_StorageItemForm& entry = entries().at(storageSlotID);
+  const class_StorageItemForm& entry = storageDataDictionary().at(storageSlotID);
   this->storageSlotID = storageSlotID;
   itemID = entry.i_ItemID;
   node().setName(fmt::format("Entry{}", storageSlotID));
@@ -88,7 +88,7 @@ void StorageItemSlot::showFigures(const class_StorageItemForm& entry) {
 
 void StorageItemSlot::update_Amount() {
   Text_ItemAmount->setText(
-      StringEx::Format("{0:#,0}", entries().at(storageSlotID).i_ProductAmount));
+      StringEx::Format("{0:#,0}", storageDataDictionary().at(storageSlotID).i_ProductAmount));
 }
 
 void StorageItemSlot::set_Percentage() {

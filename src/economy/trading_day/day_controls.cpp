@@ -51,8 +51,9 @@ void DayControls::showSpeedUp(bool active) {
   image_speedBtn->color = active ? kRunningTint : kIdleTint;
 }
 
-void DayControls::showTimeLeft(int seconds) {
-  text_SpeedUpTimer->setText(StringEx::Format("{0:00}:{1:00}", seconds / 60 % 60, seconds % 60));
+void DayControls::showTimeLeft(int WorldSpeedUpTimer) {
+  text_SpeedUpTimer->setText(
+      StringEx::Format("{0:00}:{1:00}", WorldSpeedUpTimer / 60 % 60, WorldSpeedUpTimer % 60));
 }
 
 }  // namespace farshore

@@ -14,7 +14,7 @@ class DayControls : public ObjectSingleton<DayControls> {
   void setEnabled(bool enabled);
   void showRunning(bool running);
   void showSpeedUp(bool active);
-  void showTimeLeft(int seconds);
+  void showTimeLeft(int WorldSpeedUpTimer);  // In seconds.
 
  private:
   Button* pauseButton_ = nullptr;

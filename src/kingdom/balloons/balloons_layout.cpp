@@ -73,18 +73,21 @@ Element prefab_makeGoods::build(Vec2 offset) {
 }
 
 Element interactionControler::build() {
-  return Scripted<interactionControler>("Balloons").floating();
+  Scripted<interactionControler> self("Balloons");
+  self->prefab_persuadingBar = &persuadingBarSlot::build;
+  self->prefab_DialogueBalloon = &prefab_dialogueBalloon::build;
+  self->prefab_MakeGoods = &prefab_makeGoods::build;
+  return self.floating();
 }
 
 void interactionControler::addWidgetSet() {
   Node& set = mount(node(), Element(fmt::format("Line{}", List_PersuadingBarSlot.size())));
-  List_PersuadingBarSlot.push_back(&mount<persuadingBarSlot>(set, persuadingBarSlot::build()));
-  List_dialogueBalloon.push_back(
-      &mount<prefab_dialogueBalloon>(set, prefab_dialogueBalloon::build()));
+  List_PersuadingBarSlot.push_back(&mount<persuadingBarSlot>(set, prefab_persuadingBar()));
+  List_dialogueBalloon.push_back(&mount<prefab_dialogueBalloon>(set, prefab_DialogueBalloon()));
   list_GoodsBalloon_Money.push_back(
-      &mount<prefab_makeGoods>(set, prefab_makeGoods::build(kGoldOffset).named("GoldBalloon")));
+      &mount<prefab_makeGoods>(set, prefab_MakeGoods(kGoldOffset).named("GoldBalloon")));
   list_GoodsBalloon_Dia.push_back(
-      &mount<prefab_makeGoods>(set, prefab_makeGoods::build(kTipOffset).named("TipBalloon")));
+      &mount<prefab_makeGoods>(set, prefab_MakeGoods(kTipOffset).named("TipBalloon")));
 }
 
 }  // namespace farshore

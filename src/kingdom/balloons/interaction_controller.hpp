@@ -49,6 +49,9 @@ class interactionControler : public Component {
   std::vector<prefab_makeGoods*> list_GoodsBalloon_Money;
   std::vector<prefab_makeGoods*> list_GoodsBalloon_Dia;
   OrderedMap<int, Vec2> v2_DicStorePositions;
+  std::function<Element()> prefab_persuadingBar;
+  std::function<Element()> prefab_DialogueBalloon;
+  std::function<Element(Vec2 offset)> prefab_MakeGoods;
 };
 
 }  // namespace farshore

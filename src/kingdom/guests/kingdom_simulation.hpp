@@ -90,7 +90,6 @@ class kingdomComponent : public Component {
   void CallBack_Enter_GoFrontCompartMent(int district, int guest, int line, int row);
   void set_ChatacterTween_GoDeath(int district, int guest, bool isItemInHand, int ItemInHand_ID);
   void CallBack_Enter_DeathPosition(int district, int guest);
-  Vec2 randomEdgePoint() const;
   // Each replaces whatever the guest was doing, which then never ends.
   void walk(int district, int guest, Vec2 destination, Action onArrival);
   void wait(int district, int guest, float seconds, Action afterwards);

@@ -36,17 +36,18 @@ void kingdomComponent::sendGuest(int district, int line) {
   std::vector<int>& pool = list_District_SleepClerkID[district];
   if (row == kLineFull || pool.empty()) return;
 
-  const int guest = pool.front();
+  const int SelectedCharacterId = pool.front();
   pool.erase(pool.begin());
-  list_Distirct_WalkingToWaitLine_CharacterID[district][line].push_back(guest);
-  list_District_TweenV3_Save[district][guest] = randomEdgePoint();
-  set_CharacterTween_GoLine(district, guest, line, row);
+  list_Distirct_WalkingToWaitLine_CharacterID[district][line].push_back(SelectedCharacterId);
+  const int birthSide = drawIndexOf(Array_BirthDeath_Coordinate);
+  list_District_TweenV3_Save[district][SelectedCharacterId] = return_BirthDeathPosition(birthSide);
+  set_CharacterTween_GoLine(district, SelectedCharacterId, line, row);
 }
 
 // Guests who are still on their way hold no row.
 int kingdomComponent::return_WaitLineDestination(int district, int line) const {
-  const int standing = list_District_StoreWaitLine_Check[district][line].rowGuestCount;
-  return standing < Singletone::i_line_GuestCountMax ? standing : kLineFull;
+  const int storeRowGuestCount = list_District_StoreWaitLine_Check[district][line].rowGuestCount;
+  return storeRowGuestCount < Singletone::i_line_GuestCountMax ? storeRowGuestCount : kLineFull;
 }
 
 void kingdomComponent::set_CharacterTween_GoLine(int district, int guest, int line, int row) {
@@ -82,9 +83,10 @@ void kingdomComponent::set_LineWatingCharacter_GoFrontCompartMent(int district, 
   class_waitLineCheck& rows = list_District_StoreWaitLine_Check[district][line];
   rows.abs_Guest_EndShopping();
   Reset_CharacterTween_GoLine(district, line);
-  for (int row = 0; row < rows.rowGuestCount; ++row) {
-    set_CharacterTween_GoFrontCompartMent(district, line, row,
-                                          rows.list_class_rowCheck[row].i_GuestID);
+  const int rowMax = rows.rowGuestCount;
+  for (int row = 0; row < rowMax; ++row) {
+    const int inLineChatacterID = rows.list_class_rowCheck[row].i_GuestID;
+    set_CharacterTween_GoFrontCompartMent(district, line, row, inLineChatacterID);
   }
 }
 
@@ -104,7 +106,8 @@ void kingdomComponent::set_ChatacterTween_GoDeath(int district, int guest, bool 
                                                   int ItemInHand_ID) {
   list_Distirct_GoToDeath_CharacterID[district].add(guest, {}).set_Info(isItemInHand,
                                                                         ItemInHand_ID);
-  walk(district, guest, randomEdgePoint(),
+  const int deathSide = drawIndexOf(Array_BirthDeath_Coordinate);
+  walk(district, guest, return_BirthDeathPosition(deathSide),
        [=, this] { CallBack_Enter_DeathPosition(district, guest); });
 }
 
@@ -112,10 +115,6 @@ void kingdomComponent::CallBack_Enter_DeathPosition(int district, int guest) {
   if (isInView(district)) com_peopleControler->set_ActiveFalse_CharacterPrefab(guest);
   list_Distirct_GoToDeath_CharacterID[district].erase(guest);
   list_District_SleepClerkID[district].push_back(guest);
-}
-
-Vec2 kingdomComponent::randomEdgePoint() const {
-  return return_BirthDeathPosition(drawIndexOf(Array_BirthDeath_Coordinate));
 }
 
 void kingdomComponent::walk(int district, int guest, Vec2 destination, Action onArrival) {

@@ -21,33 +21,35 @@ bool drawCoolTrade(const class_StoreDataForm& store) {
 }
 
 int drawWantedAmount(const class_StoreDataForm& store) {
-  const auto [fewest, most] = store.arrayInt_Mini_Max_guestBuyAmount;
-  return chance().range(fewest, most + 1);
+  const auto [buyAmountMin, buyAmountMax] = store.arrayInt_Mini_Max_guestBuyAmount;
+  return chance().range(buyAmountMin, buyAmountMax + 1);
 }
 
 }  // namespace
 
 bool kingdomComponent::canSell(const class_StoreDataForm& store) const {
-  return hub().kingdomData->kingdom(t_KingdomTribe).b_isDisplaying &&
-         std::ranges::any_of(store.arrayClass_StaffData, &es_StaffDataForm::isWorking);
+  const auto staffCount =
+      std::ranges::count_if(store.arrayClass_StaffData, &es_StaffDataForm::isWorking);
+  return hub().kingdomData->kingdom(t_KingdomTribe).b_isDisplaying && staffCount > 0;
 }
 
 void kingdomComponent::set_CharacterBuyItem(int district, int guest, int line) {
-  const class_StoreDataForm& store = storeOf(list_District_OpenStoreID[district][line]);
-  if (!canSell(store)) return complain(district, line, guest);
+  const class_StoreDataForm& myStoreData = storeOf(list_District_OpenStoreID[district][line]);
+  if (!canSell(myStoreData)) return complain(district, line, guest);
 
-  const bool isCoolTrade = drawCoolTrade(store);
-  const int buyAmount = drawWantedAmount(store);
+  const bool isCoolTrade = drawCoolTrade(myStoreData);
+  const int buyAmount = drawWantedAmount(myStoreData);
   list_District_store_IsCoolTrade[district][line] = isCoolTrade;
 
-  const float persuading = isCoolTrade ? store.f_StoreSpeed / 2 : store.f_StoreSpeed;
+  const float persuading = isCoolTrade ? myStoreData.f_StoreSpeed / 2 : myStoreData.f_StoreSpeed;
   if (isInView(district)) {
     displayStandCom->set_activePersuadingBar(t_KingdomTribe, line, isCoolTrade, persuading);
   }
-  const float seconds = isCoolTrade ? persuading + Singletone::f_Timer_CollTrade : persuading;
-  set_InteractionTween_PersuadingBar(district, line, seconds);
-  set_CharacterTween_StartBuyItem(district, store.storeID, line, guest, isCoolTrade, buyAmount,
-                                  seconds);
+  const float f_ShoppingTimerMax =
+      isCoolTrade ? persuading + Singletone::f_Timer_CollTrade : persuading;
+  set_InteractionTween_PersuadingBar(district, line, f_ShoppingTimerMax);
+  set_CharacterTween_StartBuyItem(district, myStoreData.storeID, line, guest, isCoolTrade,
+                                  buyAmount, f_ShoppingTimerMax);
 }
 
 void kingdomComponent::set_CharacterTween_StartBuyItem(int district, int storeID, int line,
@@ -64,21 +66,22 @@ void kingdomComponent::CallBack_EndShoping(int district, int storeID, int line, 
 
   const int storageID = hub().kingdomData->kingdom(t_KingdomTribe).storageID;
   const int itemID = hub().storageData->dic_StorageItemDatas.at(storageID).i_ItemID;
-  const class_Return_BuyItemResult sale =
+  const class_Return_BuyItemResult return_BuyItemResult =
       hub().set_BuyItem(t_KingdomTribe, storeID, storageID, itemID, line, buyAmount);
 
   const auto kind = isCoolTrade ? tDialogueBalloon::coolTrade : tDialogueBalloon::buyItem;
   const float reactionTimer =
       isCoolTrade ? Singletone::f_Timer_CollTrade : Singletone::f_timer_reaction_afterGuestBuying;
-  set_InteractionTween_DialogueBalloon(kind, district, line, reactionTimer, sale.i_buyAmount,
-                                       itemID);
-  if (isInView(district)) displayStandCom->set_MakingGoodsBalloon(t_KingdomTribe, line, sale);
+  set_InteractionTween_DialogueBalloon(kind, district, line, reactionTimer,
+                                       return_BuyItemResult.i_buyAmount, itemID);
+  if (isInView(district))
+    displayStandCom->set_MakingGoodsBalloon(t_KingdomTribe, line, return_BuyItemResult);
   leaveAfter(reactionTimer, district, line, guest, {true, itemID});
 }
 
 void kingdomComponent::complain(int district, int line, int guest) {
-  const bool hasGoods = hub().kingdomData->kingdom(t_KingdomTribe).b_isDisplaying;
-  const auto kind = hasGoods ? tDialogueBalloon::noClerk : tDialogueBalloon::noItem;
+  const bool isItemDisplay = hub().kingdomData->kingdom(t_KingdomTribe).b_isDisplaying;
+  const auto kind = isItemDisplay ? tDialogueBalloon::noClerk : tDialogueBalloon::noItem;
   const float seconds = Singletone::f_timer_guestWating_When_NoClerkNoItem;
   list_District_store_IsCoolTrade[district][line] = false;
   set_InteractionTween_DialogueBalloon(kind, district, line, seconds, 0, 0);

@@ -92,18 +92,20 @@ void lostArticleController::dropArticle(int district) {
   const auto slot = static_cast<int>(std::ranges::find(taken, false) - taken.begin());
   if (slot == articleCount) return;
 
-  const class_lostArticleBoundary& area = drawOneOf(list_LostArticleBoundary);
+  const int boundaryNum = drawIndexOf(list_LostArticleBoundary);
+  const class_lostArticleBoundary& area = list_LostArticleBoundary[boundaryNum];
+  const float randX = chance().range(area.xMini, area.xMax);
+  const float randY = chance().range(area.yMini, area.yMax);
   taken[slot] = true;
-  list_ArticleBirthP[district][slot] = {chance().range(area.xMini, area.xMax),
-                                        chance().range(area.yMini, area.yMax)};
+  list_ArticleBirthP[district][slot] = {randX, randY};
   list_lostArticle_tGoodsNum[district][slot] = drawKind();
   if (district == nowViewDistirctNum) showArticle(slot);
 }
 
 int lostArticleController::drawKind() const {
   const auto& sums = array_lostArticleProbability;
-  return static_cast<int>(std::ranges::upper_bound(sums, chance().range(0, lostArticleRandMax)) -
-                          sums.begin());
+  const int randLostArticleNum = chance().range(0, lostArticleRandMax);
+  return static_cast<int>(std::ranges::upper_bound(sums, randLostArticleNum) - sums.begin());
 }
 
 void lostArticleController::showArticle(int slot) {
@@ -118,7 +120,8 @@ bool lostArticleController::set_Find_Article(int districtNum, int articleNum) {
   const int openStores = list_DistrictStoreOpenCount.at(districtNum);
   if (openStores == 0) return false;
 
-  const Vec2 store = v3_storeP.at(chance().range(0, openStores));
+  const int storeRandNum = chance().range(0, openStores);
+  const Vec2 store = v3_storeP.at(storeRandNum);
   const float seconds = distance(list_ArticleBirthP[districtNum].at(articleNum), store) *
                         Singletone::f_lostArticleSpeed;
   Tween& arrival = list_ArticleTweenSave[districtNum][articleNum];

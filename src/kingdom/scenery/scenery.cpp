@@ -38,8 +38,8 @@ void kingdomBGControler::update_KingdomBG(int districtNum) {
 
 void kingdomBGControler::LvUp_KingdomProp(int districtNum, tKingdomProp t_KingdomProp, int nowLv) {
   drawFacility(districtNum, t_KingdomProp, nowLv + 1);
-  for (const SpriteRenderer* renderer : renderersOf(t_KingdomProp)) {
-    renderer->node().get<control_WhiteScale>().whiteScale_OneToZero(kFlashSeconds);
+  for (control_WhiteScale* flash : flashesOf(t_KingdomProp)) {
+    flash->whiteScale_OneToZero(kFlashSeconds);
   }
 }
 
@@ -63,6 +63,19 @@ std::vector<SpriteRenderer*> kingdomBGControler::renderersOf(tKingdomProp facili
     case tKingdomProp::kindSign: return {sprite_KingdomSign};
     case tKingdomProp::lamp: return sprite_Ramps;
     case tKingdomProp::landMark: return {sprite_LandMark};
+    case tKingdomProp::Max: break;
+  }
+  return {};
+}
+
+std::vector<control_WhiteScale*> kingdomBGControler::flashesOf(tKingdomProp facility) const {
+  switch (facility) {
+    case tKingdomProp::landscape: return {whiteScalse_DistrictBase};
+    case tKingdomProp::floor: return {whiteScalse_Floor};
+    case tKingdomProp::fence: return {whiteScalse_Fence};
+    case tKingdomProp::kindSign: return {whiteScalse_KingdomSign};
+    case tKingdomProp::lamp: return whiteScalse_Ramps;
+    case tKingdomProp::landMark: return {whiteScalse_LandMark};
     case tKingdomProp::Max: break;
   }
   return {};

@@ -10,6 +10,8 @@ class SpriteRenderer;
 
 namespace farshore {
 
+class control_WhiteScale;
+
 // A kingdom's ground, and the facilities of the district in view at their levels.
 class kingdomBGControler : public Component {
  public:
@@ -22,16 +24,22 @@ class kingdomBGControler : public Component {
 
  private:
   std::vector<SpriteRenderer*> renderersOf(tKingdomProp facility) const;
+  std::vector<control_WhiteScale*> flashesOf(tKingdomProp facility) const;
   void drawFacility(int districtNum, tKingdomProp facility, int level);
 
   SpriteRenderer* sprite_KingdomBase = nullptr;
-  // Each of these has a control_WhiteScale beside it.
   SpriteRenderer* sprite_DistrictBase = nullptr;
   SpriteRenderer* sprite_Fence = nullptr;
   SpriteRenderer* sprite_KingdomSign = nullptr;
   SpriteRenderer* sprite_Floor = nullptr;
   std::vector<SpriteRenderer*> sprite_Ramps;
   SpriteRenderer* sprite_LandMark = nullptr;
+  control_WhiteScale* whiteScalse_DistrictBase = nullptr;
+  control_WhiteScale* whiteScalse_Fence = nullptr;
+  control_WhiteScale* whiteScalse_KingdomSign = nullptr;
+  control_WhiteScale* whiteScalse_Floor = nullptr;
+  control_WhiteScale* whiteScalse_LandMark = nullptr;
+  std::vector<control_WhiteScale*> whiteScalse_Ramps;
 
   // As of the last full redraw.
   int landScapeLv = 0;

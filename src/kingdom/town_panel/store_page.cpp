@@ -85,8 +85,9 @@ void StoreInfoComponent::showNextLevel() {
   const class_StoreDataForm& store = record();
   const int level = store.storeLvID;
   text_nextLV->setText(levelText(level + 1));
-  text_nexBuyAmount->setText(rangeText(func_calculateNextLvBuyAmount(
-      store.arrayInt_Mini_Max_guestBuyAmount, level, t_kingdomTribe, districtNum)));
+  const BuyRange nextLv_buyAmount = func_calculateNextLvBuyAmount(
+      store.arrayInt_Mini_Max_guestBuyAmount, level, t_kingdomTribe, districtNum);
+  text_nexBuyAmount->setText(rangeText(nextLv_buyAmount));
   text_nextBuySpeed->setText(saleTimeText(
       func_calculateNextLvSpeed(store.f_StoreSpeed, level, t_kingdomTribe, districtNum)));
   text_UpgradeCost->setText(goldText(storeLevel(t_kingdomTribe, districtNum, level + 1).bI_Cost));

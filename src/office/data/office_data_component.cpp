@@ -118,9 +118,9 @@ std::uint64_t OfficeDataComponent::return_CalculStorageMaxBuff() const {
 
 float OfficeDataComponent::calculate_Exp(int lvCount) {
   const auto formula = D_expFomularVariable::GetEntity(0);
-  auto price = static_cast<float>(formula.f_iExpBase());
-  for (int level = 0; level < lvCount; ++level) price *= formula.f_fCoefficient();
-  return price;
+  auto returnBigInt = static_cast<float>(formula.f_iExpBase());
+  for (int level = 0; level < lvCount; ++level) returnBigInt *= formula.f_fCoefficient();
+  return returnBigInt;
 }
 
 void OfficeDataComponent::Upgrade_Research(tGoods goods) {

@@ -31,8 +31,8 @@ double OfficeDataComponent::get_rewardLimitime(tGoods goods) const {
 
 // The last collection lies in the future when the device's clock has been set back.
 double OfficeDataComponent::idleSeconds() const {
-  const DateTime collected = dic_AutoRewardData.at(kTimer).InitialiDayTime;
-  const double elapsed = hub().timeData->get_Accumulate_TimeSpan(collected).count();
+  const DateTime rewardTimeAccumulate = dic_AutoRewardData.at(kTimer).InitialiDayTime;
+  const double elapsed = hub().timeData->get_Accumulate_TimeSpan(rewardTimeAccumulate).count();
   return std::max(0.0, std::min(elapsed, get_rewardLimitime(kTimer)));
 }
 

@@ -14,6 +14,7 @@ Element newSlot::build() {
 
 Element newsComponent::build() {
   Scripted<newsComponent> self("News");
+  self->prefab_newsSlot = &newSlot::build;
   Element stories = scrollView(column({.gap = 8}).bind(&self->transform_ScrollContent));
   return self.with(headedCard(color::kWood,
                               text(&self->text_title, font::kLight.centered()).named("Title"),

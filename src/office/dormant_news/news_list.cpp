@@ -54,7 +54,7 @@ void newsComponent::onShown() {
 
 void newsComponent::addMissingRows() {
   while (list_newsSlot.size() < records().size()) {
-    list_newsSlot.push_back(&mount<newSlot>(*transform_ScrollContent, newSlot::build()));
+    list_newsSlot.push_back(&mount<newSlot>(*transform_ScrollContent, prefab_newsSlot()));
     fillRow(list_newsSlot.size() - 1);
   }
 }

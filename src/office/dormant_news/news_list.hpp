@@ -44,6 +44,7 @@ class newsComponent : public Component {
 
   Label* text_title = nullptr;
   Node* transform_ScrollContent = nullptr;
+  std::function<Element()> prefab_newsSlot;
   std::vector<newSlot*> list_newsSlot;
   bool isInitialize = false;
 };

@@ -27,7 +27,7 @@ void autoRewardMiniCategory::set_Initialize() {
   for (const tGoods goods : hub().officeData->dic_AutoRewardData.keys()) {
     if (goods == tGoods::accumulateTime) continue;
     auto& cell = mount<prefab_autoRewardSlot>(*transform_ScrollContent,
-                                              prefab_autoRewardSlot::build().named(keyText(goods)));
+                                              prefab_AutoRewardSlot().named(keyText(goods)));
     cell.set_InitailizeSlot(goods);
     dic_AutoRewardSlot.add(goods, &cell);
   }

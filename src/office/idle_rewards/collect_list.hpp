@@ -27,6 +27,7 @@ class autoRewardMiniCategory : public Component {
   Label* text_AutoReward = nullptr;
   Label* text_BtnReceive = nullptr;
   Node* transform_ScrollContent = nullptr;
+  std::function<Element()> prefab_AutoRewardSlot;
   Node* waitingGoods_ = nullptr;
   Node* emptyNote_ = nullptr;
   Node* btn_AdBtn = nullptr;

@@ -2,12 +2,14 @@
 #include "core/shortcuts.hpp"
 #include "core/theme/popup.hpp"
 #include "office/idle_rewards/collect_list.hpp"
+#include "office/idle_rewards/goods_cell.hpp"
 
 namespace farshore {
 
 Element autoRewardMiniCategory::build() {
   using Self = autoRewardMiniCategory;
   Scripted<Self> self("IdleRewards");
+  self->prefab_AutoRewardSlot = &prefab_autoRewardSlot::build;
 
   Element waiting =
       column({.gap = 16},

@@ -39,10 +39,10 @@ void autoRewardComponent::update_MiningTimer() {
 
 Routine autoRewardComponent::runClock() {
   while (true) {
-    const double seconds = hub().officeData->idleSeconds();
-    const bool full = seconds >= rewardTime_Max;
-    text_AutoRewardTimer_AccumulateIndex->setText(clockText(seconds));
-    gauge_->setFillAmount(full ? 1 : static_cast<float>(seconds / rewardTime_Max));
+    const double miningAccumulateTime = hub().officeData->idleSeconds();
+    const bool full = miningAccumulateTime >= rewardTime_Max;
+    text_AutoRewardTimer_AccumulateIndex->setText(clockText(miningAccumulateTime));
+    gauge_->setFillAmount(full ? 1 : static_cast<float>(miningAccumulateTime / rewardTime_Max));
     if (full) co_return;
     co_await waitSeconds(1);
   }

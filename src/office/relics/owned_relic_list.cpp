@@ -12,6 +12,7 @@ namespace farshore {
 Element FSrelicListManager::build() {
   constexpr int kColumns = 2;
   Scripted<FSrelicListManager> self("RelicList");
+  self->prefab_fsRelic = &prefab_FSrelicSlot::build;
   return pickerSheet(
       std::move(self), TownText::ChooseRelic, TownText::RelicHint,
       self.call(&FSrelicListManager::btnClick_CloseRelicList),
@@ -24,7 +25,7 @@ Element FSrelicListManager::build() {
 void FSrelicListManager::onShown() {
   for (const auto& [relicID, held] : hub().storageData->dic_FSrelicItem_userHave) {
     if (dic_fsRelic.contains(relicID)) continue;
-    auto& cell = mount<prefab_FSrelicSlot>(*transform_strollContent, prefab_FSrelicSlot::build());
+    auto& cell = mount<prefab_FSrelicSlot>(*transform_strollContent, prefab_fsRelic());
     cell.set_FSrelicListSlot(relicID);
     dic_fsRelic.add(relicID, &cell);
   }

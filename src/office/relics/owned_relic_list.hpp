@@ -21,6 +21,7 @@ class FSrelicListManager : public ObjectSingleton<FSrelicListManager> {
 
  private:
   Node* transform_strollContent = nullptr;
+  std::function<Element()> prefab_fsRelic;
   Node* emptyNote_ = nullptr;
   OrderedMap<int, prefab_FSrelicSlot*> dic_fsRelic;
 };

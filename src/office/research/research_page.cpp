@@ -20,7 +20,7 @@ void researchComponent::set_Localize() {
 void researchComponent::set_InitializeSlot() {
   for (const auto& [goods, entry] : hub().officeData->dic_Class_ResearchEntryData) {
     auto& row = mount<prefab_researchSlot>(*transform_ScrollViewContent,
-                                           prefab_researchSlot::build(entry.researchNum));
+                                           prefab_ResearchSlot(entry.researchNum));
     dic_ResearchSlot.add(goods, &row);
     row.set_Initialize(goods, entry.researchNum);
   }

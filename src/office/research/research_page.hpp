@@ -24,6 +24,7 @@ class researchComponent : public Component {
   Label* text_title_Research = nullptr;
   Label* text_ExpMaxCount = nullptr;
   Node* transform_ScrollViewContent = nullptr;
+  std::function<Element(int researchNum)> prefab_ResearchSlot;
   OrderedMap<tGoods, prefab_researchSlot*> dic_ResearchSlot;
 };
 

@@ -20,6 +20,7 @@ Element prefab_researchSlot::build(int researchID) {
 
 Element researchComponent::build() {
   Scripted<researchComponent> self("Research");
+  self->prefab_ResearchSlot = &prefab_researchSlot::build;
   Element heading =
       officeHeading("research", &self->text_title_Research)
           .with(image(icon("expSmall")).size(36),

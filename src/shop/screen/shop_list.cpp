@@ -19,6 +19,7 @@ bool isStarterPackOnSale() {
 
 Element shopCategoryComponent::build(Element header) {
   Scripted<shopCategoryComponent> self("List");
+  self->prefab_MiniCategoryTitle = &InAppMiniCategory::build;
   return self.with(scrollView(column({.gap = 22, .padding = {16, 14, 16, 28}}, std::move(header))
                                   .bind(&self->transform_ScrollContent)));
 }
@@ -32,7 +33,7 @@ void shopCategoryComponent::onStarted() {
 
 void shopCategoryComponent::set_Initialize(tInAppCategory category) {
   auto& section =
-      mount<InAppMiniCategory>(*transform_ScrollContent, InAppMiniCategory::build(category));
+      mount<InAppMiniCategory>(*transform_ScrollContent, prefab_MiniCategoryTitle(category));
   section.set_Initialize(category);
   dic_InAppMiniCategory.add(category, &section);
   shopManager::Instance().add_Dic_ShopCategory(category, *this);

@@ -19,6 +19,7 @@ class shopCategoryComponent final : public Component {
   void onStarted() override;
 
   Node* transform_ScrollContent = nullptr;
+  std::function<Element(tInAppCategory)> prefab_MiniCategoryTitle;
   OrderedMap<tInAppCategory, InAppMiniCategory*> dic_InAppMiniCategory;
 };
 
