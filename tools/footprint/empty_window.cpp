@@ -13,7 +13,7 @@ int main(int count, char** words) {
   for (int frame = 0; frame < 3; ++frame) {
     SDL_RenderClear(renderer);
     SDL_RenderPresent(renderer);
-    if (frame == 0) footprint::report("shown", 1);
+    if (frame == 0) footprint::report("launchCpu", footprint::cpuSeconds());
   }
   footprint::report("peak", footprint::memory("VmHWM:"));
   SDL_Quit();

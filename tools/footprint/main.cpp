@@ -48,18 +48,25 @@ Figures figuresOfGame(const std::string& trial) {
   return figuresOf("footprint --trial " + trial);
 }
 
-void measureWindow() {
-  Figures empty;
-  double titleLaunch = INFINITY;
-  double emptyLaunch = INFINITY;
-  for (int launch = 0; launch < kLaunches; ++launch) {
-    const Figures title = figuresOfGame("title");
-    empty = figuresOf(fmt::format("empty_window {} {}", title.at("width"), title.at("height")));
-    titleLaunch = std::min(titleLaunch, title.at("launch"));
-    emptyLaunch = std::min(emptyLaunch, empty.at("launch"));
+void keepLeast(Figures& least, const Figures& figures) {
+  for (const auto& [name, value] : figures) {
+    double& kept = least.try_emplace(name, value).first->second;
+    kept = std::min(kept, value);
   }
-  fmt::print("first frame   {:.3f} s after an empty window's {:.3f} s\n", titleLaunch - emptyLaunch,
-             emptyLaunch);
+}
+
+void measureWindow() {
+  Figures title;
+  Figures empty;
+  for (int launch = 0; launch < kLaunches; ++launch) {
+    keepLeast(title, figuresOfGame("title"));
+    keepLeast(empty,
+              figuresOf(fmt::format("empty_window {} {}", title.at("width"), title.at("height"))));
+  }
+  fmt::print(
+      "first frame   {:.3f} s after an empty window's {:.3f} s, for {:.3f} s more CPU time\n",
+      title.at("launch") - empty.at("launch"), empty.at("launch"),
+      title.at("launchCpu") - empty.at("launchCpu"));
 
   const Figures tour = figuresOfGame("tour");
   fmt::print("peak memory   {:.1f} MiB above an empty window's {:.1f} MiB\n",

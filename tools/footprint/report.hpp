@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <string>
 
@@ -11,6 +12,8 @@ inline void report(const char* name, double value) {
   std::printf("%s %f\n", name, value);
   std::fflush(stdout);
 }
+
+inline double cpuSeconds() { return static_cast<double>(std::clock()) / CLOCKS_PER_SEC; }
 
 // One of this process's memory figures, in MiB: "VmRSS:" now, "VmHWM:" at its peak.
 inline double memory(const std::string& figure) {

@@ -1,6 +1,6 @@
 #include "footprint/trials.hpp"
 
-#include <ctime>
+#include <chrono>
 
 #include "core/data/tuning.hpp"
 #include "core/data/wallet.hpp"
@@ -67,7 +67,7 @@ class WindowedGame final : public playtest::Driver {
 
 void showTitle(WindowedGame& game) {
   game.step();
-  report("shown", 1);
+  report("launchCpu", cpuSeconds());
   report("width", game.window.size().x);
   report("height", game.window.size().y);
 }
@@ -84,10 +84,9 @@ void watchStillScreen(WindowedGame& game) {
   game.tap("DayControls/Pause");
   game.runFor(3);
   const long framesBefore = game.window.framesDrawn();
-  const std::clock_t start = std::clock();
+  const double start = cpuSeconds();
   game.runFor(kWatchedSeconds);
-  report("stillShare",
-         static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC / kWatchedSeconds);
+  report("stillShare", (cpuSeconds() - start) / kWatchedSeconds);
   report("stillFrames", static_cast<double>(game.window.framesDrawn() - framesBefore));
 }
 

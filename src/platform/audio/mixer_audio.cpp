@@ -17,7 +17,8 @@ namespace platform {
 namespace {
 
 constexpr int kSampleRate = 44100;
-constexpr int kBufferSamples = 1024;
+// Waking the mixer is much of what a still screen costs, and no sound here needs to come sooner.
+constexpr int kBufferSamples = 2048;
 
 struct MixerDeleter {
   void operator()(Mix_Chunk* chunk) const { Mix_FreeChunk(chunk); }

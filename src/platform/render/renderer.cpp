@@ -1,10 +1,24 @@
 #include "platform/render/renderer.hpp"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace platform {
 namespace {
 
 // How many screenfuls of pixels the stamps may hold.
 constexpr float kScreensOfStamps = 6;
+
+// Left alone, the C library keeps the memory of large pictures once they are freed, and scatters
+// small things through it, so that the next large picture needs more.
+void returnLargeBlocksToTheSystem() {
+#ifdef __GLIBC__
+  constexpr int kLargeBytes = 256 << 10;
+  mallopt(M_MMAP_THRESHOLD, kLargeBytes);
+  mallopt(M_TRIM_THRESHOLD, 8 * kLargeBytes);
+#endif
+}
 
 int scaled(int length, float scale) {
   return static_cast<int>(std::lround(static_cast<float>(length) * scale));
@@ -30,7 +44,9 @@ PixelRect placeTexture(const StampCache::Entry& entry, const PixelRect& area) {
 }  // namespace
 
 Renderer::Renderer(SdlRendererPtr renderer, MakeBackend make)
-    : renderer_(std::move(renderer)), makeBackend_(make), backend_(make(*renderer_)) {}
+    : renderer_(std::move(renderer)), makeBackend_(make), backend_(make(*renderer_)) {
+  returnLargeBlocksToTheSystem();
+}
 
 void Renderer::forgetTextures() {
   stamps_.clear();
