@@ -7,6 +7,13 @@
 
 namespace platform {
 
+// Whether this machine's store waits to be asked for unfinished purchases.
+#ifdef __APPLE__
+inline constexpr bool kStoreRestoresOnRequest = true;
+#else
+inline constexpr bool kStoreRestoresOnRequest = false;
+#endif
+
 // A consumable product, by the game's id and by the store's own.
 struct ProductDefinition {
   std::string id;

@@ -41,7 +41,7 @@ class SaveStore {
   struct Options {
     // Files that the game can make afresh: damage to one costs that file alone.
     std::set<std::string> rebuildable = {};
-    // Every file of the profile whose name ends like this belongs to the set.
+    // Every file of the profile whose name is letters and then this belongs to the set.
     std::string extension = ".es3";
   };
 

@@ -4,6 +4,7 @@
 #include <unistd.h>
 
 #include <chrono>
+#include <numeric>
 #include <stdexcept>
 #include <thread>
 #include <utility>
@@ -53,7 +54,9 @@ WindowPtr openWindow(const std::string& title, Vec2 designSize) {
     zoom = std::min({1.5F, kShareOfDisplay * static_cast<float>(usable.w) / designSize.x,
                      kShareOfDisplay * static_cast<float>(usable.h) / designSize.y});
   }
-  const Vec2 size = designSize * (zoom > 1 && zoom < 1.25F ? 1 : zoom);
+  // The exact proportions, or a bar one pixel thin would show at an edge.
+  const auto steps = static_cast<float>(std::gcd(std::lround(designSize.x), std::lround(designSize.y)));
+  const Vec2 size = designSize / steps * std::floor(steps * (zoom > 1 && zoom < 1.25F ? 1 : zoom));
   WindowPtr window(
       checked(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                static_cast<int>(size.x), static_cast<int>(size.y),

@@ -13,13 +13,6 @@
 namespace farshore {
 namespace {
 
-// Only there does a store wait to be asked for unfinished purchases.
-#ifdef __APPLE__
-constexpr bool kRestoresOnRequest = true;
-#else
-constexpr bool kRestoresOnRequest = false;
-#endif
-
 std::vector<ProductDefinition> paidProducts() {
   std::vector<ProductDefinition> products;
   for (const auto& [category, slots] : hub().inAppdata->dic_List_class_InAppSlot) {
@@ -95,7 +88,7 @@ void IAPmanager::Purchase(const std::string& productCategory, int slotNum) {
 }
 
 void IAPmanager::RestorePurchase() {
-  if (!IsInitialized_1() || !kRestoresOnRequest) return;
+  if (!IsInitialized_1() || !kStoreRestoresOnRequest) return;
   logInfo("구매 복구 시도");
   storeController->restorePurchases(
       [](bool succeeded) { logInfo(StringEx::Format("구매 복구 시도 결과 {0} ", succeeded)); });
