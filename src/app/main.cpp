@@ -13,7 +13,7 @@
 namespace farshore {
 namespace {
 
-using namespace platform;  // NOLINT(google-build-using-namespace)
+using namespace platform;
 
 constexpr int kUsageStatus = 2;
 constexpr const char* kHelp =

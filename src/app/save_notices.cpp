@@ -18,27 +18,28 @@ std::string notice(NoticeText number) { return uiText(tUiCategory::alertMessage,
 
 Element SaveNotices::build() {
   Scripted<SaveNotices> self("SaveNotices");
-  const Action dismiss = [&notices = *self] { notices.recoveryPopup_->hide(); };
+  auto& notices = *self;
+  const Action dismiss = [&notices] { notices.recoveryPopup_->hide(); };
   const TextStyle warning = font::kLight.sized(22).wrapping();
 
   return designCanvas(std::move(self), kCanvasOrder)
       .with(
           row({.gap = 14, .padding = {18, 12}}, image(icon("warning")).size(48),
               column({}, label(warning, notice(kWriteFailed)),
-                     text(&self->failureCause_, warning.sized(18).colored(color::kGold)))
+                     text(&notices.failureCause_, warning.sized(18).colored(color::kGold)))
                   .grow())
               .named("WriteFailure")
               .backed(chrome("outlined"), color::kOrc)
               .width(688)
               .floating(Align::Center, Align::Start, {0, 10})
               .hidden()
-              .bind(&self->failureBanner_),
+              .bind(&notices.failureBanner_),
           popup(Element("Recovery"),
                 {.title = notice(kRecoveredTitle), .color = color::kStop, .onClose = dismiss},
                 column({.gap = 20}, image(icon("warning")).size(72).centered(),
-                       text(&self->recoveryAccount_, font::kParagraph.centered()),
+                       text(&notices.recoveryAccount_, font::kParagraph.centered()),
                        textButton({.name = "Ok", .text = notice(kUnderstood), .onClick = dismiss})))
-              .bind(&self->recoveryPopup_));
+              .bind(&notices.recoveryPopup_));
 }
 
 void SaveNotices::showWriteFailure(const std::string& cause) {

@@ -12,6 +12,6 @@
 
 namespace farshore {
 
-using namespace platform;  // NOLINT(google-build-using-namespace)
+using namespace platform;
 
 }  // namespace farshore

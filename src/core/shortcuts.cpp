@@ -28,6 +28,10 @@ Language language() {
       playerPrefsManager::Instance().get_PlayerPrefs_Int(tPlayerPrefs::i_VevurLanguge));
 }
 
+bool ownsNoAds() { return hub().startingVariableIndexData->NoAds; }
+
+const Sprite& itemPicture(int itemID) { return sprites().gr_Item->dic_gr_ItemImage.at(itemID); }
+
 std::string uiText(tUiCategory category, int number) {
   return withLineBreaks(hub().readOnlyData->dic_dic_UiLocalizeData.at(category).at(number));
 }

@@ -18,6 +18,10 @@ DataManager& hub();
 GraphicResourceManager& sprites();
 Random& chance();
 Language language();
+bool ownsNoAds();
+
+// The picture of any goods, licence, visa or relic.
+const Sprite& itemPicture(int itemID);
 
 // An interface text in the chosen language, with its line breaks in place.
 std::string uiText(tUiCategory category, int number);

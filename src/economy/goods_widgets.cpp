@@ -20,8 +20,8 @@ void showMarketState(tKingdomTribe market, Control_GrayScale& badge, Node& coin)
   coin.setShown(isMarketOpen(market));
 }
 
-Element itemIntro(Image** itemPicture, Label** explanation) {
-  return row({.gap = 18}, slot(itemPicture, 124),
+Element itemIntro(Image** goods, Label** explanation) {
+  return row({.gap = 18}, slot(goods, 124),
              text(explanation, font::kParagraph).named("Explanation").grow());
 }
 

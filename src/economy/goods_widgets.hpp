@@ -15,6 +15,6 @@ Element greyable(Element content, Control_GrayScale** greySwitch);
 void showMarketState(tKingdomTribe market, Control_GrayScale& badge, Node& coin);
 
 // An item's picture beside what is said of it.
-Element itemIntro(Image** itemPicture, Label** explanation);
+Element itemIntro(Image** goods, Label** explanation);
 
 }  // namespace farshore

@@ -1,13 +1,8 @@
 #pragma once
 
-#include <array>
-
 #include "core/prelude.hpp"
 
 namespace farshore {
-
-// The kingdoms that have a market, in the order that every screen and save lists them.
-inline constexpr std::array kMarkets{tKingdomTribe::human, tKingdomTribe::elf, tKingdomTribe::orc};
 
 enum class MarginForm {
   Bare,       // +30%

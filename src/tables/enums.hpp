@@ -2,12 +2,15 @@
 // several texts are looked up by its number: never rename or reorder one.
 #pragma once
 
+#include <array>
 #include <boost/describe/enum.hpp>
 
 namespace farshore {
 
 // Kingdoms and guests.
 BOOST_DEFINE_ENUM_CLASS(tKingdomTribe, commun, human, elf, orc, farshore)
+// Those that have a town and a market, in the order that every screen and save lists them.
+inline constexpr std::array kKingdoms{tKingdomTribe::human, tKingdomTribe::elf, tKingdomTribe::orc};
 BOOST_DEFINE_ENUM_CLASS(tActiveCheck, Lock, unlock, inactive)
 BOOST_DEFINE_ENUM_CLASS(tKingdomProp, landscape, floor, fence, kindSign, lamp, landMark, Max)
 BOOST_DEFINE_ENUM_CLASS(tDialogueBalloon, none, noClerk, noItem, buyItem, coolTrade)

@@ -17,4 +17,4 @@
 
 #define FARSHORE_RECORD_PROPERTY(Type, field, Property) \
   const Type& Property() const { return field; }        \
-  void Property(Type value) { field = std::move(value); }
+  void Property(Type value) { (field) = std::move(value); }

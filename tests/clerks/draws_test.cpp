@@ -3,7 +3,7 @@
 #include <map>
 #include <set>
 
-#include "clerk_fixture.hpp"
+#include "clerks/clerk_fixture.hpp"
 #include "clerks/draw/reveal_card.hpp"
 #include "core/alerts/alert_numbers.hpp"
 #include "core/data/game_clock.hpp"

@@ -1,4 +1,4 @@
-#include "clerk_fixture.hpp"
+#include "clerks/clerk_fixture.hpp"
 #include "clerks/guide/clerk_guide.hpp"
 
 namespace farshore {

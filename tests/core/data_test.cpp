@@ -4,6 +4,7 @@
 #include "core/hub/data_manager.hpp"
 #include "core/sprites/sprite_registry.hpp"
 #include "support/game_fixture.hpp"
+#include "support/game_state.hpp"
 #include "tables/all_tables.hpp"
 
 namespace farshore {
@@ -14,7 +15,6 @@ using testing::HasSubstr;
 
 constexpr const char* kWalletFile = StartingVariableDataComponent::FileName_UserSaveData;
 
-StartingVariableDataComponent& wallet() { return *hub().startingVariableIndexData; }
 timeDataComponent& gameClock() { return *hub().timeData; }
 playerPrefsManager& preferences() { return playerPrefsManager::Instance(); }
 

@@ -12,6 +12,7 @@
 #include "platform/ui/canvas.hpp"
 #include "shop/services/backend_holder.hpp"
 #include "support/game_fixture.hpp"
+#include "support/game_state.hpp"
 
 namespace farshore {
 namespace {
@@ -20,7 +21,6 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 UI_FixedManager& hud() { return UI_FixedManager::Instance(); }
-bool dayRuns() { return Singletone::Instance().isNotPause; }
 
 class Hud : public GameTest {
  protected:

@@ -7,6 +7,7 @@
 #include "economy/data/item_data.hpp"
 #include "economy/data/storage_data.hpp"
 #include "support/game_fixture.hpp"
+#include "support/game_state.hpp"
 
 namespace farshore {
 
@@ -16,9 +17,6 @@ class BuyingTest : public GameTest {
   static constexpr int kFirstLicence = 10100;
   static constexpr int kPotion = 10101;
   static constexpr int kSword = 10102;
-
-  static StartingVariableDataComponent& wallet() { return *hub().startingVariableIndexData; }
-  static StorageDataComponent& storage() { return *hub().storageData; }
 
   // As if the market had moved through these prices while no list was shown.
   static void setPrices(tKingdomTribe market, int itemID, const std::vector<BigInt>& history) {

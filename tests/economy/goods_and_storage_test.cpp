@@ -4,12 +4,12 @@
 #include "core/hub/data_manager.hpp"
 #include "economy/data/item_data.hpp"
 #include "economy/data/storage_data.hpp"
-#include "economy/market_margin.hpp"
 #include "kingdom/data/kingdom_data.hpp"
 #include "kingdom/data/store_data.hpp"
 #include "office/data/office_data_component.hpp"
 #include "office/quests/quest_ids.hpp"
 #include "support/game_fixture.hpp"
+#include "support/game_state.hpp"
 #include "tables/core_and_simulation/goods_tables.hpp"
 
 namespace farshore {
@@ -27,8 +27,6 @@ constexpr const char* kPrices = "ProductCostData.es3";
 constexpr const char* kStorage = "StorageData.es3";
 
 ItemDataComponent& goods() { return *hub().itemData; }
-StorageDataComponent& storage() { return *hub().storageData; }
-StartingVariableDataComponent& wallet() { return *hub().startingVariableIndexData; }
 class_itemCostDataForm& costOf(int item) {
   return goods().dic_dic_ItemCostDatas.at(human).at(item);
 }
@@ -144,7 +142,7 @@ TEST_F(PricesTest, NewGoodsJoinASaveAtBaseCostAndRetiredOnesStayInIt) {
   ASSERT_TRUE(saveProgress());
   close();
   editSave(kPrices, [](Object& save) {
-    for (const tKingdomTribe tribe : kMarkets) {
+    for (const tKingdomTribe tribe : kKingdoms) {
       Object& market = save[enumName(tribe)].as_object();
       const Json prices = market["10101"];
       market.erase("10101");

@@ -5,11 +5,11 @@
 #include "core/text/unit_letters.hpp"
 #include "economy/data/item_data.hpp"
 #include "economy/data/storage_data.hpp"
-#include "economy/market_margin.hpp"
 #include "economy/trading_day/sales_manager.hpp"
 #include "kingdom/data/kingdom_data.hpp"
 #include "kingdom/data/store_data.hpp"
 #include "support/game_fixture.hpp"
+#include "support/game_state.hpp"
 #include "tables/core_and_simulation/settings_tables.hpp"
 
 namespace farshore {
@@ -24,13 +24,10 @@ constexpr int kHatEntry = 1;
 constexpr int kMolly = 1;  // The starting clerk who has no store yet.
 
 UI_SalesCategoryManager& sales() { return UI_SalesCategoryManager::Instance(); }
-StorageDataComponent& storage() { return *hub().storageData; }
-StartingVariableDataComponent& wallet() { return *hub().startingVariableIndexData; }
 class_StorageItemForm& entry(int id) { return storage().dic_StorageItemDatas.at(id); }
 class_KingdomView_and_DisplayDataForm& kingdom(tKingdomTribe tribe) {
   return hub().kingdomData->kingdom(tribe);
 }
-bool isRunning() { return Singletone::Instance().isNotPause; }
 
 class TradingDayTest : public GameTest {
  protected:
@@ -111,7 +108,7 @@ TEST_F(TradingDayTest, GoldGainedIsTheSumOfEverySaleAtThePriceOfItsMoment) {
         stand.left -= units;
         stand.sold += units;
       }
-      return !isRunning();
+      return !dayRuns();
     };
     ASSERT_TRUE(game->waitUntil(tally, 49));
     EXPECT_GT(takings, 0);
@@ -146,7 +143,7 @@ TEST_F(TradingDayTest, SavingAgainAfterARelaunchChangesOnlyTheLaunchsPriceMove) 
     }
   }
   auto pricesAfter = readSave("ProductCostData.es3");
-  for (const tKingdomTribe market : kMarkets) {
+  for (const tKingdomTribe market : kKingdoms) {
     for (const auto& [id, item] : hub().itemData->dic_ItemInfoDatas) {
       const auto history = [&, id = id](boost::json::object& save) {
         return save[enumName(market)].at(std::to_string(id)).at("list_CostData").as_array();
@@ -183,9 +180,9 @@ TEST_F(TradingDayTest, ADayIsFortyEightSecondsOfTheRunningSalesScreenWhateverThe
   sales().set_activeWorldSpeedup();
   EXPECT_NEAR(finishDay(), 48, 0.1);
   sales().set_notPause();
-  EXPECT_FALSE(isRunning());
+  EXPECT_FALSE(dayRuns());
   game->back();
-  EXPECT_TRUE(isRunning());
+  EXPECT_TRUE(dayRuns());
 
   game->wait(10);
   game->tap("DayControls/Pause");
@@ -201,10 +198,10 @@ TEST_F(TradingDayTest, TheWantedPageHoldsTheDayUntilItsBountyIsPaidOnce) {
   const BigInt gold = wallet().Goods_GoldCoin;
   sales().swtich_thiefWantedPage();
   sales().set_notPause();
-  EXPECT_FALSE(isRunning());
+  EXPECT_FALSE(dayRuns());
   sales().switch_Pause();
   sales().set_RecieveThiefReward();
-  EXPECT_TRUE(isRunning());
+  EXPECT_TRUE(dayRuns());
   EXPECT_EQ(wallet().Goods_GoldCoin, gold + wallet().thiefReward());
 }
 
@@ -244,9 +241,9 @@ TEST_F(TradingDayTest, AutoStartCountsDownAfreshEveryDay) {
 
   finishDay();
   game->wait(3.9F);
-  EXPECT_FALSE(isRunning());
+  EXPECT_FALSE(dayRuns());
   game->wait(0.2F);
-  EXPECT_TRUE(isRunning());
+  EXPECT_TRUE(dayRuns());
   EXPECT_FALSE(game->isShown("DayEnd"));
 }
 
@@ -284,7 +281,7 @@ using StandsTest = TradingDayTest;
 
 TEST_F(StandsTest, AStandShowsThePriceAgainstWhatItsEntryCost) {
   display(human, kPotionEntry);
-  EXPECT_TRUE(isRunning());
+  EXPECT_TRUE(dayRuns());
   EXPECT_EQ(game->textOf("Stands/human/Stock"), "70");
   EXPECT_EQ(game->textOf("Stands/human/DaysLeft"), "112 days");
   const std::tuple<int, const char*, const char*> cases[] = {
@@ -332,7 +329,7 @@ TEST_F(StandsTest, GoodsPickedOverTheTownPanelLeadBackToTheStands) {
   chooseStandFor(kHatEntry);
   game->tap("Stands/human/Display");
   EXPECT_TRUE(kingdom(human).displays(kHatEntry));
-  EXPECT_TRUE(isRunning());
+  EXPECT_TRUE(dayRuns());
 }
 
 TEST_F(StandsTest, GoodsThatExpireDuringTheChoiceStayOffTheStand) {

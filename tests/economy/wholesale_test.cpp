@@ -1,7 +1,6 @@
 #include "core/alerts/alert_numbers.hpp"
 #include "core/hud/hud_manager.hpp"
 #include "economy/buying_fixture.hpp"
-#include "economy/market_margin.hpp"
 #include "economy/order_sheet/order_sheet.hpp"
 #include "economy/order_sheet/order_texts.hpp"
 #include "kingdom/data/kingdom_data.hpp"
@@ -254,7 +253,7 @@ TEST_F(OrderTest, EveryEntryFitsItsPagesInEveryLanguage) {
              [each](auto& values) { values["i_VevurLanguge"] = static_cast<int>(each); });
     startAtLevel(11);
     ASSERT_EQ(language(), each);
-    for (const tKingdomTribe market : kMarkets) {
+    for (const tKingdomTribe market : kKingdoms) {
       hub().kingdomData->kingdom(market).t_ActiveCheck = tActiveCheck::unlock;
     }
     for (const auto& [itemID, item] : hub().itemData->dic_ItemInfoDatas) {
@@ -271,7 +270,7 @@ TEST_F(OrderTest, EveryEntryFitsItsPagesInEveryLanguage) {
 class ChartTest : public WholesaleTest {
  protected:
   void draw(const std::vector<BigInt>& human, const std::vector<BigInt>& others) {
-    for (const tKingdomTribe market : kMarkets) {
+    for (const tKingdomTribe market : kKingdoms) {
       setPrices(market, kPotion, market == tKingdomTribe::human ? human : others);
     }
     UI_FixedManager::Instance().On_ItemOrderSheet(kPotion);

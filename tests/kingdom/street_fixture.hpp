@@ -12,6 +12,7 @@
 #include "kingdom/view/kingdom_manager.hpp"
 #include "playtest/built_out_game.hpp"
 #include "support/game_fixture.hpp"
+#include "support/game_state.hpp"
 
 namespace farshore {
 
@@ -30,7 +31,6 @@ class StreetTest : public GameTest {
   static KingdomManager& kingdoms() { return KingdomManager::Instance(); }
   static kingdomComponent& humans() { return *kingdoms().dic_KingdomComponent.at(kHuman); }
   static UI_SalesCategoryManager& sales() { return UI_SalesCategoryManager::Instance(); }
-  static StartingVariableDataComponent& wallet() { return *hub().startingVariableIndexData; }
   static class_StoreDataForm& store() {
     return hub().storeDataComponent->dic_myStoreData.at(kFirstStore);
   }

@@ -4,14 +4,13 @@
 #include "core/text/unit_letters.hpp"
 #include "kingdom/street_fixture.hpp"
 #include "platform/render/world_view.hpp"
+#include "support/game_state.hpp"
 
 namespace farshore {
 namespace {
 
 using testing::EndsWith;
 using testing::IsEmpty;
-
-bool isRunning() { return Singletone::Instance().isNotPause; }
 
 class Scenery : public StreetTest {
  protected:
@@ -55,7 +54,7 @@ TEST_F(Scenery, FacilitiesBoughtInThePauseFlashInOnceOnResumeAtTheirLastLevel) {
   start();
   hub().kingdomData->update_KingdomData(kHuman, 1);
   game->tap("human/Plot1");
-  ASSERT_FALSE(isRunning());
+  ASSERT_FALSE(dayRuns());
   buy(tKingdomProp::lamp, 0);
   buy(tKingdomProp::lamp, 0);
   buy(tKingdomProp::fence, 1);
@@ -120,7 +119,7 @@ TEST_F(Scenery, PlotsTakeNoTapInAClosedKingdomOrDuringThePause) {
   start();
   EXPECT_FALSE(game->isShown("elf/VacantLot"));
   game->tap("elf/Plot1");
-  EXPECT_TRUE(isRunning());
+  EXPECT_TRUE(dayRuns());
   sales().set_Pause();
   game->tap("human/Plot1");
   EXPECT_FALSE(game->isShown("TownPanel"));
@@ -155,18 +154,18 @@ TEST_F(Thief, IsPaidForOnTheWantedPageUntilThePlayerTicksItAway) {
   start();
   const BigInt gold = wallet().Goods_GoldCoin;
   catchThief();
-  EXPECT_FALSE(isRunning());
+  EXPECT_FALSE(dayRuns());
   EXPECT_FALSE(game->isShown("human/Thief"));
   EXPECT_EQ(wallet().Goods_GoldCoin, gold);
   EXPECT_THAT(playtest::audit(), IsEmpty());
 
   game->tap("WantedPage/SkipPage");
   game->tap("WantedPage/Collect");
-  EXPECT_TRUE(isRunning());
+  EXPECT_TRUE(dayRuns());
   EXPECT_EQ(wallet().Goods_GoldCoin, gold + bounties().front());
 
   catchThief();
-  EXPECT_TRUE(isRunning());
+  EXPECT_TRUE(dayRuns());
   EXPECT_TRUE(game->isShown("GoodsBalloon"));
   EXPECT_EQ(wallet().Goods_GoldCoin, gold + bounties().front() * 2);
 
@@ -189,12 +188,12 @@ TEST_F(Thief, BountyWaitsWhileThePlayerBuysItsFourfoldInTheShop) {
   game->skipIntroductions();
   wallet().update_ScaleBounty(true);
   game->tap("BottomBar/Tab2");
-  EXPECT_FALSE(isRunning());
+  EXPECT_FALSE(dayRuns());
   EXPECT_EQ(game->textOf("WantedPage/Bounty"), plain + "x4");
   EXPECT_FALSE(game->isShown("WantedPage/BountyOffer"));
 
   game->tap("WantedPage/Collect");
-  EXPECT_TRUE(isRunning());
+  EXPECT_TRUE(dayRuns());
   EXPECT_EQ(wallet().Goods_GoldCoin, gold + bounties().back() * 4);
 }
 

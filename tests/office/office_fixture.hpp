@@ -7,6 +7,7 @@
 #include "core/hud/hud_manager.hpp"
 #include "office/data/office_data_component.hpp"
 #include "support/game_fixture.hpp"
+#include "support/game_state.hpp"
 
 namespace farshore {
 
@@ -15,7 +16,6 @@ class OfficeTest : public GameTest {
   static constexpr const char* kOfficeFile = OfficeDataComponent::FileName_OfficeSaveData;
 
   static OfficeDataComponent& office() { return *hub().officeData; }
-  static StartingVariableDataComponent& wallet() { return *hub().startingVariableIndexData; }
 
   void goTo(int mainScreen) { game->tap("BottomBar/Tab" + std::to_string(mainScreen)); }
 

@@ -64,7 +64,7 @@ TEST_F(QuestsInPlay, EveryQuestHearsOfItsProgress) {
         "TownPanel/Close"});
 
   auto idleClerks = hub().clerkData->dic_MyClerk.keys();
-  for (const auto kingdom : {tKingdomTribe::human, tKingdomTribe::elf, tKingdomTribe::orc}) {
+  for (const auto kingdom : kKingdoms) {
     const std::string stand = "Stands/" + enumName(kingdom);
     if (kingdom != tKingdomTribe::human) {
       taps({stand + "/BuyVisa", "VisaPanel/Buy", "PurchaseReward/Receive", stand + "/Town",

@@ -2,6 +2,7 @@
 #include "office/office_fixture.hpp"
 #include "office/tutorials/tutorial_data_component.hpp"
 #include "office/tutorials/tutorial_manager.hpp"
+#include "support/game_state.hpp"
 #include "tables/progression/message_tables.hpp"
 
 namespace farshore {

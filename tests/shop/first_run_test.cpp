@@ -4,6 +4,7 @@
 #include "core/data/tuning.hpp"
 #include "core/hud/hud_manager.hpp"
 #include "shop/shop_fixture.hpp"
+#include "support/game_state.hpp"
 
 namespace farshore {
 namespace {
@@ -126,10 +127,10 @@ TEST_F(Ranking, ReportsTheLicencesEarnedEachTimeTheBoardOpens) {
     tap("Ranking/LicenceBoard");
     EXPECT_EQ(game->textOf("Leaderboard/Score"), std::to_string(level - 1));
     game->back();
-    EXPECT_FALSE(Singletone::Instance().isNotPause);
+    EXPECT_FALSE(dayRuns());
   }
   tap("Ranking/Close");
-  EXPECT_TRUE(Singletone::Instance().isNotPause);
+  EXPECT_TRUE(dayRuns());
 }
 
 TEST_F(Ranking, HasNoBoardWithoutASignIn) {

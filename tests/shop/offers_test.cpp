@@ -8,6 +8,7 @@
 #include "shop/ads/ads_manager.hpp"
 #include "shop/screen/shop_section.hpp"
 #include "shop/shop_fixture.hpp"
+#include "support/game_state.hpp"
 #include "tables/progression/shop_tables.hpp"
 
 namespace farshore {
@@ -105,7 +106,7 @@ TEST_F(RewardedAdvert, HoldsTheDayAndThenStartsTheSpeedUp) {
 
   tap("Ad/Collect");
   EXPECT_EQ(hub().timeData->timerWorldSpeed, 2);
-  EXPECT_TRUE(Singletone::Instance().isNotPause);
+  EXPECT_TRUE(dayRuns());
 }
 
 TEST_F(RewardedAdvert, BuysASpeedUpThatEndsWithTheOneLightAlert) {
@@ -149,7 +150,7 @@ TEST_F(RewardedAdvert, ExtendsAnEntryAndLeavesAPausedDayPaused) {
     watchAdToItsEnd();
     EXPECT_EQ(entry.expirationDate, daysLeft + 7);
   }
-  EXPECT_FALSE(Singletone::Instance().isNotPause);
+  EXPECT_FALSE(dayRuns());
 }
 
 TEST_F(RewardedAdvert, DoublesTheIdleRewards) {
@@ -170,7 +171,7 @@ TEST_F(RewardedAdvert, ClosedEarlyOrNotLoadedEarnsNothingAndTheNextOneWorks) {
   tap("DayControls/SpeedUp");
   game->wait(4);
   tap("Ad/Close");
-  EXPECT_TRUE(Singletone::Instance().isNotPause);
+  EXPECT_TRUE(dayRuns());
 
   failures().adLoad = false;
   tap("DayControls/SpeedUp");
@@ -190,7 +191,7 @@ TEST_F(RewardedAdvert, ThatCannotBeShownLeavesTheDayRunning) {
     tap("DayControls/SpeedUp");
     EXPECT_FALSE(game->isShown("Ad"));
     EXPECT_EQ(alertSays(alert::kAdFailed), failure == &ServiceFailures::adsNeverStart);
-    EXPECT_TRUE(Singletone::Instance().isNotPause);
+    EXPECT_TRUE(dayRuns());
   }
 }
 

@@ -6,6 +6,7 @@
 #include "core/hub/data_manager.hpp"
 #include "shop/data/shop_data.hpp"
 #include "support/game_fixture.hpp"
+#include "support/game_state.hpp"
 
 namespace farshore {
 
@@ -40,7 +41,6 @@ class ShopTest : public GameTest {
     }
   }
 
-  static StartingVariableDataComponent& wallet() { return *hub().startingVariableIndexData; }
   static inAppDataComponent& shop() { return *hub().inAppdata; }
   static ServiceFailures& failures() { return host().services.settings().fail; }
 

@@ -49,7 +49,7 @@ TEST(TableFile, WhatASpreadsheetSavesLoads) {
 }
 
 TEST(TableFile, HandWrittenTextIsKeptAsItStands) {
-  for (const std::string text : {"\"Fresh!\" he lied.", "\"unclosed", " days", "구역 ", "a\\nb"}) {
+  for (const char* text : {"\"Fresh!\" he lied.", "\"unclosed", " days", "구역 ", "a\\nb"}) {
     TableStore store;
     store.overlay("Sample", kHeader + "a\t1\t1\ttrue\tdia\t" + text + "\n");
     EXPECT_EQ(D_Sample::GetEntity(0).f_text(), text);

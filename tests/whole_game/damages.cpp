@@ -75,7 +75,7 @@ class Mutator {
     for (const auto& member : value.get_object()) keys.emplace_back(member.key());
     if (keys.size() > 2 && isNumeral(keys.front())) keys = {keys.front(), keys.back()};
     for (const std::string& key : keys) {
-      const std::string place = path + "/" + key;
+      const std::string place = fmt::format("{}/{}", path, key);
       record(value, place + " is missing", [&] { value.get_object().erase(key); });
       visit(value.at(key), place);
     }

@@ -16,6 +16,7 @@
 #include "kingdom/data/kingdom_data.hpp"
 #include "kingdom/data/store_data.hpp"
 #include "platform/support/random.hpp"
+#include "support/game_state.hpp"
 
 namespace farshore {
 namespace {

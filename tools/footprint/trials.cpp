@@ -18,7 +18,7 @@
 namespace footprint {
 namespace {
 
-using namespace farshore;  // NOLINT(google-build-using-namespace)
+using namespace farshore;
 
 constexpr float kWatchedSeconds = 10;
 

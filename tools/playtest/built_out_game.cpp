@@ -14,7 +14,7 @@
 namespace playtest {
 namespace {
 
-using namespace farshore;  // NOLINT(google-build-using-namespace)
+using namespace farshore;
 
 constexpr std::uint64_t kStockPerStand = 150'000;
 constexpr int kStorageResearchLevel = 900;

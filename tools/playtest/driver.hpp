@@ -12,7 +12,7 @@
 
 namespace playtest {
 
-using namespace platform;  // NOLINT(google-build-using-namespace)
+using namespace platform;
 
 // A command could not be carried out.
 class Failure : public std::runtime_error {

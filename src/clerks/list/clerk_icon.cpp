@@ -8,6 +8,7 @@
 #include "core/hub/data_manager.hpp"
 #include "core/hud/hud_manager.hpp"
 #include "core/shortcuts.hpp"
+#include "core/text/place_names.hpp"
 #include "core/theme/palette.hpp"
 #include "kingdom/data/store_data.hpp"
 #include "kingdom/town_panel/hire_list.hpp"
@@ -16,7 +17,6 @@
 namespace farshore {
 namespace {
 
-constexpr int kDistrictWordText = 4;
 constexpr Color kSilhouette = color::kInk.withAlpha(0.7F);
 
 }  // namespace
@@ -61,10 +61,8 @@ void Prefab_ClerkIcon::set_unablePromotion_blackPannelInActive() {
 
 void Prefab_ClerkIcon::set_UnableHired_BlackPannelActive(tKingdomTribe kingdomLocalizeNum,
                                                          int districtNum) {
-  text_HiredKingdom->setText(
-      uiText(tUiCategory::localize_Commun, static_cast<int>(kingdomLocalizeNum) - 1));
-  text_HiredDistrict->setText(uiText(tUiCategory::ui3_SalesCategory, kDistrictWordText) +
-                              std::to_string(districtNum + 1));
+  text_HiredKingdom->setText(kingdomName(kingdomLocalizeNum));
+  text_HiredDistrict->setText(districtText(districtNum));
   GO_imgae_blockHired->show();
 }
 

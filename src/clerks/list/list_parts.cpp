@@ -9,7 +9,8 @@ namespace farshore {
 
 Element UiElemnet_GradeBoundary::build() {
   Scripted<UiElemnet_GradeBoundary> self("Header");
-  return self.with(row({.gap = 8}, picture(&self->image_Emblem, 34), text(&self->text_Grade), rule().grow()));
+  return self.with(
+      row({.gap = 8}, picture(&self->image_Emblem, 34), text(&self->text_Grade), rule().grow()));
 }
 
 void UiElemnet_GradeBoundary::set_Grade(tClerkGrade t_clerGrade) {
@@ -20,14 +21,17 @@ void UiElemnet_GradeBoundary::set_Grade(tClerkGrade t_clerGrade) {
 
 Element UiElement_CelerkScorllView::build() {
   Scripted<UiElement_CelerkScorllView> self("Filter");
-  Element bar = row({.gap = 6}, textButton({.name = "All",
-                                            .text = clerkText(ClerkText::AllTribes),
-                                            .onClick = self.call(&UiElement_CelerkScorllView::btnClick_showWholeKingdom)})
-                                    .size(104, 60)
-                                    .bind(&self->buttons[0]));
-  for (const auto tribe : {tKingdomTribe::human, tKingdomTribe::elf, tKingdomTribe::orc}) {
+  Element bar =
+      row({.gap = 6},
+          textButton({.name = "All",
+                      .text = clerkText(ClerkText::AllTribes),
+                      .onClick = self.call(&UiElement_CelerkScorllView::btnClick_showWholeKingdom)})
+              .size(104, 60)
+              .bind(&self->buttons[0]));
+  for (const auto tribe : kKingdoms) {
     const int number = static_cast<int>(tribe);
-    bar.with(button(enumName(tribe), Tone::Plain, self.call(&UiElement_CelerkScorllView::btnClick_showSpecipicKingdom, number),
+    bar.with(button(enumName(tribe), Tone::Plain,
+                    self.call(&UiElement_CelerkScorllView::btnClick_showSpecipicKingdom, number),
                     image(largeBadgeOf(tribe)).size(42).centered())
                  .size(88, 60)
                  .bind(&self->buttons.at(number)));
@@ -41,7 +45,8 @@ void UiElement_CelerkScorllView::onCreated() {
 }
 
 void UiElement_CelerkScorllView::select(int choice) {
-  for (Node* button : buttons) setTone(*button, button == buttons.at(choice) ? Tone::Gold : Tone::Plain);
+  for (Node* button : buttons)
+    setTone(*button, button == buttons.at(choice) ? Tone::Gold : Tone::Plain);
 }
 
 void UiElement_CelerkScorllView::btnClick_showWholeKingdom() {

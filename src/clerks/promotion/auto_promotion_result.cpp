@@ -3,9 +3,9 @@
 #include "clerks/clerk_texts.hpp"
 #include "clerks/data/clerk_data.hpp"
 #include "core/hub/data_manager.hpp"
+#include "core/text/place_names.hpp"
 #include "core/text/string_ex.hpp"
 #include "core/theme/popup.hpp"
-#include "kingdom/data/plot_letter.hpp"
 #include "kingdom/data/store_data.hpp"
 #include "platform/ui/scroll_view.hpp"
 

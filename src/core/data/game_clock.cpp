@@ -2,8 +2,6 @@
 
 #include <ctime>
 
-#include "core/data/wallet.hpp"
-#include "core/hub/data_manager.hpp"
 #include "core/shortcuts.hpp"
 #include "kingdom/view/kingdom_manager.hpp"
 #include "platform/host.hpp"
@@ -15,8 +13,6 @@ namespace {
 
 constexpr float kNormalSpeed = 1;
 constexpr float kSpeedUp = 2;
-
-bool ownsNoAds() { return hub().startingVariableIndexData->NoAds; }
 
 }  // namespace
 

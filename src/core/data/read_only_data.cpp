@@ -3,21 +3,13 @@
 #include <stdexcept>
 
 #include "core/shortcuts.hpp"
+#include "platform/support/grouping.hpp"
 #include "tables/core_and_simulation/goods_tables.hpp"
 #include "tables/core_and_simulation/kingdom_tables.hpp"
 #include "tables/core_and_simulation/text_tables.hpp"
 #include "tables/cost.hpp"
 
 namespace farshore {
-namespace {
-
-template <class Key, class Group>
-Group& groupOf(OrderedMap<Key, Group>& groups, Key key) {
-  Group* group = groups.find(key);
-  return group ? *group : groups.add(key, {});
-}
-
-}  // namespace
 
 void ReadOnlyDataComponent::check_start_Initialize() {
   if (isStartInitialize) return;

@@ -24,7 +24,7 @@ class ReadSaveDataComponent : public Component {
 
   std::vector<bool> isSaveData;  // By slot: whether its file was read.
   bool isInitialize = false;
-  Class_LocalSaveSystem _LocalSaveData1;  // NOLINT(bugprone-reserved-identifier)
+  Class_LocalSaveSystem _LocalSaveData1;
   std::string kbzqSystem1Data = "KBZQsystemData1";
   tesSteelScriptabl so_TenSteal;
   std::filesystem::path path;

@@ -64,7 +64,7 @@ void GR_storePrefab::onCreated() {
   const int levels = highestStoreLevel();
   for (int index = 0; index < levels; ++index) {
     auto& looks = list_storePrefab.emplace_back();
-    for (const auto tribe : {tKingdomTribe::human, tKingdomTribe::elf, tKingdomTribe::orc}) {
+    for (const auto tribe : kKingdoms) {
       looks.add(tribe, storeLook(tribe, 1 + index * kStoreLooks / levels));
     }
   }

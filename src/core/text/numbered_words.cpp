@@ -8,7 +8,6 @@ namespace {
 
 constexpr int kAfterOneDay = 1;  // In date, like the next.
 constexpr int kAfterDays = 2;
-constexpr int kBeforeDistrictNumber = 4;  // In ui3_SalesCategory.
 
 }  // namespace
 
@@ -17,11 +16,6 @@ std::string daysText(int days) { return daysText(days, uiText(tUiCategory::date,
 std::string daysText(int days, const std::string& daysWord) {
   return StringEx::Format("{0}{1}", days,
                           days == 1 ? uiText(tUiCategory::date, kAfterOneDay) : daysWord);
-}
-
-std::string districtText(int districtNum) {
-  return uiText(tUiCategory::ui3_SalesCategory, kBeforeDistrictNumber) +
-         std::to_string(districtNum + 1);
 }
 
 }  // namespace farshore

@@ -11,7 +11,4 @@ std::string daysText(int days);
 // The same with the caller's own word for any number but one.
 std::string daysText(int days, const std::string& daysWord);
 
-// "District 1", for the district numbered 0.
-std::string districtText(int districtNum);
-
 }  // namespace farshore

@@ -17,7 +17,7 @@ namespace farshore {
 // enum is its member's name and a BigInt its plain digits.
 class TextArgument {
  public:
-  // NOLINTBEGIN(google-explicit-constructor): any of these stands for itself in an argument list
+  // Any of these stands for itself in an argument list.
   TextArgument(std::string text) : value_(std::move(text)) {}
   TextArgument(std::string_view text) : value_(std::string(text)) {}
   TextArgument(const char* text) : value_(std::string(text)) {}
@@ -31,7 +31,6 @@ class TextArgument {
   TextArgument(Number number) : value_(static_cast<std::uint64_t>(number)) {}
   template <DescribedEnum Enum>
   TextArgument(Enum member) : value_(enumName(member)) {}
-  // NOLINTEND(google-explicit-constructor)
 
   // `format` is what follows the colon of a placeholder.
   void appendTo(std::string& text, std::string_view format = {}) const;

@@ -10,7 +10,6 @@ inline constexpr Color kInk = Color::rgb(0x3b2a24);
 inline constexpr Color kWood = Color::rgb(0x6b4630);
 inline constexpr Color kDarkWood = Color::rgb(0x553628);
 inline constexpr Color kParchment = Color::rgb(0xfff6e3);
-inline constexpr Color kInset = Color::rgb(0xf3e2c0);
 inline constexpr Color kRule = Color::rgb(0xd9c196);
 inline constexpr Color kQuiet = Color::rgb(0x8a6f5a);
 inline constexpr Color kGold = Color::rgb(0xf6c445);

@@ -18,12 +18,13 @@ Element TitleSceneLoadManager::build() {
              progressBar(&self->image_LoadingBar, color::kGold, 32).named("LoadingBar"),
              label(line).bind(&self->Text_nowLoadContent).named("Loading"));
   Element version = label(font::kLight.sized(18)).bind(&self->text_Version).named("Version");
+  Element alert = alertComponent::build().bind(&self->com_Alert);
   return designCanvas(std::move(self))
       .with(image(screenArt("title"), Fit::Cover).floating(),
             heading.aligned(Align::Center, Align::Start),
             loading.width(560).aligned(Align::Center, Align::End),
             version.floating(Align::End, Align::End, {-20, -14}), loginPopup::build(),
-            alertComponent::build().bind(&self->com_Alert));
+            std::move(alert));
 }
 
 }  // namespace farshore

@@ -56,11 +56,12 @@ Element designCanvas(Element&& root, int order) {
 
 Element CanvasScalerManager::build(Element content) {
   Scripted<CanvasScalerManager> self("Main");
+  auto& manager = *self;
   return designCanvas(std::move(self))
-      .bind(&self->list_Canvas.emplace_back())
-      .with(row({.align = Align::Stretch}, side("wingLeft", Align::End, &self->list_SideWing[0]),
+      .bind(&manager.list_Canvas.emplace_back())
+      .with(row({.align = Align::Stretch}, side("wingLeft", Align::End, &manager.list_SideWing[0]),
                 content.width(metrics::kDesignSize.x),
-                side("wingRight", Align::Start, &self->list_SideWing[1])));
+                side("wingRight", Align::Start, &manager.list_SideWing[1])));
 }
 
 bool CanvasScalerManager::Initialize_CanvasScalerManager() {

@@ -7,7 +7,6 @@
 #include "core/hud/refresh_book.hpp"
 #include "core/shortcuts.hpp"
 #include "core/sprites/sprite_registry.hpp"
-#include "economy/market_margin.hpp"
 #include "economy/trading_day/sales_manager.hpp"
 #include "tables/core_and_simulation/goods_tables.hpp"
 #include "tables/core_and_simulation/kingdom_tables.hpp"
@@ -130,7 +129,7 @@ BigInt ItemDataComponent::func_calculateNewCost(tKingdomTribe t_KingdomTribe, in
 void ItemDataComponent::Start_OnlyItemCostFluctuations() {
   for (const auto& [id, info] : dic_ItemInfoDatas) {
     if (!info.isTraded()) continue;
-    for (const tKingdomTribe market : kMarkets) {
+    for (const tKingdomTribe market : kKingdoms) {
       dic_dic_ItemCostDatas.at(market).at(id).set_NewCost(
           func_calculateNewCost(market, id, info.bigl_fluctuationBaseCost,
                                 info.bigI_miniunMaginotCost, info.bigI_maximumMaginotCost));

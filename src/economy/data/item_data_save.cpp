@@ -5,7 +5,6 @@
 
 #include "core/records/save_forms.hpp"
 #include "economy/data/item_data.hpp"
-#include "economy/market_margin.hpp"
 #include "platform/host.hpp"
 #include "platform/storage/save_file.hpp"
 #include "tables/core_and_simulation/goods_tables.hpp"
@@ -91,7 +90,7 @@ void ItemDataComponent::initialize_NewItemCost_FromLoad() {
 }
 
 void ItemDataComponent::set_ItemCostData() {
-  for (const tKingdomTribe tribe : kMarkets) {
+  for (const tKingdomTribe tribe : kKingdoms) {
     Market& market = dic_dic_ItemCostDatas.set(tribe, {});
     for (const auto& [id, info] : dic_ItemInfoDatas) {
       market.add(id, {}).initialize_BaseCost(info.bigI_BaseCost +

@@ -7,7 +7,6 @@
 #include "core/text/unit_letters.hpp"
 #include "economy/data/item_data.hpp"
 #include "economy/data/storage_data.hpp"
-#include "economy/market_margin.hpp"
 #include "economy/stands/display_stands.hpp"
 #include "economy/trading_day/sales_manager.hpp"
 #include "kingdom/data/store_data.hpp"
@@ -63,7 +62,7 @@ void StorageDataComponent::edit_StorageData(tKingdomTribe t_kingdomTribe, bool a
 }
 
 void StorageDataComponent::update_StorageQuestIndex(tKingdomTribe t_kingdomTribe, int itemAmount) {
-  if (std::ranges::find(kMarkets, t_kingdomTribe) == kMarkets.end()) return;
+  if (std::ranges::find(kKingdoms, t_kingdomTribe) == kKingdoms.end()) return;
   hub().officeData->Quest_Update_AccumulateQuestIndex(quest::soldIn(t_kingdomTribe), itemAmount);
 }
 

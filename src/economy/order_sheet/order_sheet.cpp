@@ -48,7 +48,7 @@ void ItemOrderSheetManager::initialize_OrderSheet_forInfo(int itemID) {
 
 void ItemOrderSheetManager::set_ItemInfo(int itemID) {
   const class_ItemInfoDataForm& info = hub().itemData->item(itemID);
-  image_ItemImage->setSprite(sprites().gr_Item->dic_gr_ItemImage.at(itemID));
+  image_ItemImage->setSprite(itemPicture(itemID));
   text_ItemName->setText(info.s_Name);
   text_Explanation->setText(withLineBreaks(info.s_Explanation));
 }

@@ -36,7 +36,7 @@ void ChartComponent::set_initialize() {
   int_chartHeight = static_cast<int>(size.y);
   int_chartHeight_harf = int_chartHeight / 2;
 
-  for (const tKingdomTribe market : kMarkets) {
+  for (const tKingdomTribe market : kKingdoms) {
     dic_list_chartPoint.add(market, {});
     dic_list_connecttPoint.add(market, {});
   }
@@ -62,7 +62,7 @@ void ChartComponent::update_Chart(int itemID) {
   if (!item.isTraded()) return;
 
   measure(itemID);
-  for (const tKingdomTribe market : kMarkets) {
+  for (const tKingdomTribe market : kKingdoms) {
     drawMarket(market, itemID, isMarketOpen(market) ? listMaxCount : 0);
   }
   drawScale(item.bigI_BaseCost);
@@ -73,13 +73,13 @@ void ChartComponent::measure(int itemID) {
   listMaxCount = static_cast<int>(history(tKingdomTribe::human, itemID).size());
   maxNum = 0;
   allNum = 0;
-  for (const tKingdomTribe market : kMarkets) {
+  for (const tKingdomTribe market : kKingdoms) {
     for (const BigInt& price : history(market, itemID)) {
       maxNum = std::max(maxNum, price);
       allNum += price;
     }
   }
-  middleNum = allNum / (kMarkets.size() * listMaxCount);
+  middleNum = allNum / (kKingdoms.size() * listMaxCount);
 }
 
 BigInt ChartComponent::heightOf(const BigInt& price) const {

@@ -5,6 +5,7 @@
 #include "core/shortcuts.hpp"
 #include "core/sprites/sprite_registry.hpp"
 #include "core/text/numbered_words.hpp"
+#include "core/text/place_names.hpp"
 #include "core/text/string_ex.hpp"
 #include "core/text/unit_letters.hpp"
 #include "core/theme/widgets.hpp"
@@ -23,7 +24,6 @@ namespace farshore {
 namespace {
 
 // Numbers of texts, by category.
-constexpr int kDistrictWord = 4;  // ui3_SalesCategory
 constexpr int kElvesWantVisa = 5;
 constexpr int kOrcsWantVisa = 6;
 constexpr int kInStock = 3;  // ui3_ItemDisplayStandSlot
@@ -39,11 +39,11 @@ void pulse(Node& node) {
   constexpr float kRest = 1.2F;
   constexpr float kSwell = 0.3F;
   constexpr float kGrowth = 0.05F;
-  const Tween::Apply swell = [&node](float fraction) {
+  const auto swell = [&node](float fraction) {
     const float size = 1 + kGrowth * std::max(0.F, fraction * (kRest + kSwell) - kRest) / kSwell;
     node.scale = {size, size};
   };
-  atUiSpeed(Tween(node, kRest + kSwell, [swell] { return swell; }))
+  atUiSpeed(Tween(node, kRest + kSwell, [swell] { return Tween::Apply(swell); }))
       .ease(Ease::Linear)
       .loops(kForever, Loop::Yoyo);
 }
@@ -68,8 +68,8 @@ void DisplayItemSlot::set_Slot(tKingdomTribe tribe) {
 void DisplayItemSlot::set_Localize() {
   using enum tUiCategory;
   const int market = static_cast<int>(t_SlotKingdomTribe) - static_cast<int>(tKingdomTribe::human);
-  kingdomNameLocalize = uiText(localize_Commun, market);
-  districtLocalize = uiText(ui3_SalesCategory, kDistrictWord);
+  kingdomNameLocalize = kingdomName(t_SlotKingdomTribe);
+  districtLocalize = districtWord();
   Text_UI_ItemCost->setText(uiText(ui3_ItemDisplayStandSlot, market));
   Text_UI_ItemAmount->setText(uiText(ui3_ItemDisplayStandSlot, kInStock));
   Text_btnStopDisplaying->setText(uiText(ui3_ItemDisplayStandSlot, kStopSelling));
@@ -130,7 +130,7 @@ void DisplayItemSlot::set_ItemOnDisplay(int entryID) {
   if (!hub().storageData->dic_StorageItemDatas.contains(entryID)) return;
   storageID = entryID;
   nowDisplayItemID = entry().i_ItemID;
-  Image_Item->setSprite(sprites().gr_Item->dic_gr_ItemImage.at(nowDisplayItemID));
+  Image_Item->setSprite(itemPicture(nowDisplayItemID));
   showDisplayPanel(true);
   showPrice();
   update_displayItemAmount();

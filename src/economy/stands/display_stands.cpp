@@ -3,20 +3,12 @@
 #include "core/hub/data_manager.hpp"
 #include "core/shortcuts.hpp"
 #include "core/view/screen_fitting.hpp"
-#include "economy/market_margin.hpp"
 #include "economy/stands/display_stand.hpp"
 #include "economy/trading_day/sales_manager.hpp"
 #include "economy/trading_day/sales_view.hpp"
 #include "kingdom/data/kingdom_data.hpp"
 
 namespace farshore {
-namespace {
-
-UiElement_Sales& salesView() {
-  return *UI_SalesCategoryManager::Instance().Component_UiElement_Sales;
-}
-
-}  // namespace
 
 Element UI_DisplayStandComponent::build() {
   Scripted<UI_DisplayStandComponent> self("Stands");
@@ -41,14 +33,14 @@ void UI_DisplayStandComponent::initialize_DispalyStand() {
 }
 
 void UI_DisplayStandComponent::update_displayItemAmount(int storageID) {
-  for (const tKingdomTribe tribe : kMarkets) {
+  for (const tKingdomTribe tribe : kKingdoms) {
     if (hub().kingdomData->kingdom(tribe).displays(storageID))
       stand(tribe).update_displayItemAmount();
   }
 }
 
 void UI_DisplayStandComponent::set_StopItemDisplaying(int storageID) {
-  for (const tKingdomTribe tribe : kMarkets) {
+  for (const tKingdomTribe tribe : kKingdoms) {
     if (hub().kingdomData->kingdom(tribe).displays(storageID))
       stand(tribe).set_ItemStopDisplaying();
   }
@@ -59,7 +51,7 @@ void UI_DisplayStandComponent::set_StopItemDisplaying(tKingdomTribe tribe) {
 }
 
 void UI_DisplayStandComponent::update_displayItemCost() {
-  for (const tKingdomTribe tribe : kMarkets) stand(tribe).update_displayItemPrice();
+  for (const tKingdomTribe tribe : kKingdoms) stand(tribe).update_displayItemPrice();
 }
 
 void UI_DisplayStandComponent::update_Active_ItemDisplaySlot(tKingdomTribe tribe) {
@@ -83,7 +75,7 @@ void UI_DisplayStandComponent::set_News(tKingdomTribe t_kingdomTribe, const std:
 }
 
 void UI_DisplayStandComponent::check_DisplayStand_ForDisplayingItem(int storageID) {
-  for (const tKingdomTribe tribe : kMarkets) {
+  for (const tKingdomTribe tribe : kKingdoms) {
     if (hub().kingdomData->kingdom(tribe).b_isDisplaying) stand(tribe).set_On_ChangeDisplayButton();
     stand(tribe).set_waitingDisplay(true, storageID);
   }
@@ -91,7 +83,7 @@ void UI_DisplayStandComponent::check_DisplayStand_ForDisplayingItem(int storageI
 }
 
 void UI_DisplayStandComponent::Clear_DisplayStand_WaitingDisplay() {
-  for (const tKingdomTribe tribe : kMarkets) {
+  for (const tKingdomTribe tribe : kKingdoms) {
     stand(tribe).set_waitingDisplay(false, 0);
     stand(tribe).reSet_all_ChangeDisplayButton();
   }
@@ -99,11 +91,11 @@ void UI_DisplayStandComponent::Clear_DisplayStand_WaitingDisplay() {
 }
 
 void UI_DisplayStandComponent::on_KindomInfoBtn() {
-  for (const tKingdomTribe tribe : kMarkets) stand(tribe).showKingdomInfoButton(true);
+  for (const tKingdomTribe tribe : kKingdoms) stand(tribe).showKingdomInfoButton(true);
 }
 
 void UI_DisplayStandComponent::off_KindomInfoBtn() {
-  for (const tKingdomTribe tribe : kMarkets) stand(tribe).showKingdomInfoButton(false);
+  for (const tKingdomTribe tribe : kKingdoms) stand(tribe).showKingdomInfoButton(false);
 }
 
 void UI_DisplayStandComponent::set_InteractionElementPosition(

@@ -2,7 +2,6 @@
 
 #include "core/hub/data_manager.hpp"
 #include "core/shortcuts.hpp"
-#include "core/sprites/sprite_registry.hpp"
 #include "core/text/string_ex.hpp"
 #include "core/text/unit_letters.hpp"
 #include "economy/data/item_data.hpp"
@@ -35,7 +34,7 @@ void disposalComponent::set_Disposal(int storageID) {
   itemAmount = entry.i_ProductAmount;
 
   const class_ItemInfoDataForm& item = hub().itemData->item(itemID);
-  image_ItemImage->setSprite(sprites().gr_Item->dic_gr_ItemImage.at(itemID));
+  image_ItemImage->setSprite(itemPicture(itemID));
   text_ItemName->setText(item.s_Name);
   text_Explanation->setText(withLineBreaks(item.s_Explanation));
 

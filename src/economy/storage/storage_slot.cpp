@@ -58,7 +58,7 @@ void StorageItemSlot::set_StorageItemSlot(int storageSlotID, tItemPanelType t_it
   itemID = entry.i_ItemID;
   node().setName(fmt::format("Entry{}", storageSlotID));
   text_itemName->setText(hub().itemData->item(itemID).s_Name);
-  Image_Item->setSprite(sprites().gr_Item->dic_gr_ItemImage.at(itemID));
+  Image_Item->setSprite(itemPicture(itemID));
   showAs(hasExpired(entry) ? tItemPanelType::Expiration : t_itemPanelType);
   showFigures(entry);
   set_Percentage();

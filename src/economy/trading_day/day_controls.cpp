@@ -2,7 +2,6 @@
 
 #include "core/text/string_ex.hpp"
 #include "core/theme/widgets.hpp"
-#include "economy/trading_day/sales_manager.hpp"
 #include "economy/trading_day/sales_view.hpp"
 
 namespace farshore {
@@ -11,10 +10,6 @@ namespace {
 constexpr float kHeight = 62;
 constexpr Color kIdleTint = Color::rgb(0xe65c4f);
 constexpr Color kRunningTint = Color::rgb(0xe6994d);
-
-UiElement_Sales& salesView() {
-  return *UI_SalesCategoryManager::Instance().Component_UiElement_Sales;
-}
 
 }  // namespace
 

@@ -3,13 +3,13 @@
 #include "core/data/player_prefs.hpp"
 #include "core/data/wallet.hpp"
 #include "core/hub/data_manager.hpp"
+#include "core/text/place_names.hpp"
 #include "core/text/string_ex.hpp"
 #include "core/theme/palette.hpp"
 #include "core/view/unfold.hpp"
 #include "economy/data/storage_data.hpp"
 #include "economy/trading_day/day_end_texts.hpp"
 #include "economy/trading_day/sales_manager.hpp"
-#include "kingdom/data/plot_letter.hpp"
 #include "kingdom/data/store_data.hpp"
 
 namespace farshore {

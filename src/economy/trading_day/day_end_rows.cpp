@@ -3,6 +3,7 @@
 #include "core/hub/data_manager.hpp"
 #include "core/sprites/sprite_registry.hpp"
 #include "core/text/numbered_words.hpp"
+#include "core/text/place_names.hpp"
 #include "core/text/string_ex.hpp"
 #include "core/theme/widgets.hpp"
 #include "economy/data/item_data.hpp"
@@ -56,7 +57,7 @@ void ExpirationDateSlot::set_Slot(int storageID) {
   }
   const class_StorageItemForm& entry = hub().storageData->dic_StorageItemDatas.at(storageID);
   const bool expired = entry.expirationDate == 0;
-  picture_->setSprite(sprites().gr_Item->dic_gr_ItemImage.at(entry.i_ItemID));
+  picture_->setSprite(itemPicture(entry.i_ItemID));
   ItemName->setText(hub().itemData->item(entry.i_ItemID).s_Name);
   ExpiraionDate->setText(expired ? uiText(DayEndText::Expired) : daysText(entry.expirationDate));
   ExpiraionDate->setColor(expired ? kExpiredRed : Color::white());

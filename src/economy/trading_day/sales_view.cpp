@@ -3,7 +3,6 @@
 #include "core/alerts/alert_numbers.hpp"
 #include "core/data/game_clock.hpp"
 #include "core/data/tuning.hpp"
-#include "core/data/wallet.hpp"
 #include "core/hub/data_manager.hpp"
 #include "core/hud/hud_manager.hpp"
 #include "core/shortcuts.hpp"
@@ -19,7 +18,6 @@ constexpr int kExitCaption = 0;
 
 UI_SalesCategoryManager& sales() { return UI_SalesCategoryManager::Instance(); }
 DayControls& controls() { return DayControls::Instance(); }
-bool ownsNoAds() { return hub().startingVariableIndexData->NoAds; }
 
 int speedUpSeconds() {
   const timerListData& timer = hub().timeData->dic_TimerList.at(tTimerCategory::WorldSpeedTimer);
@@ -27,6 +25,8 @@ int speedUpSeconds() {
 }
 
 }  // namespace
+
+UiElement_Sales& salesView() { return *sales().Component_UiElement_Sales; }
 
 void UiElement_Sales::onCreated() {
   set_CanvasSize();

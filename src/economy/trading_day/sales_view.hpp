@@ -46,4 +46,7 @@ class UiElement_Sales : public Component {
   bool isWorldSpeedRun = false;  // The speed-up is on for good.
 };
 
+// The sales screen's own.
+UiElement_Sales& salesView();
+
 }  // namespace farshore

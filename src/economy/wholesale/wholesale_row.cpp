@@ -33,7 +33,7 @@ void WholeSaleStoreItemSlot::set_WholeSaleStoreItemSlot(int itemID) {
   itemBaseCost = item.bigI_BaseCost;
   t_PanelType = item.t_PanelType;
   node().setName(fmt::format("Item{}", itemID));
-  Image_Item->setSprite(sprites().gr_Item->dic_gr_ItemImage.at(itemID));
+  Image_Item->setSprite(itemPicture(itemID));
   Text_ItemName->setText(item.s_Name);
 
   const bool isGoods = t_PanelType == tItemPanelType::item;

@@ -4,7 +4,6 @@
 #include "core/data/tuning.hpp"
 #include "core/hub/data_manager.hpp"
 #include "core/shortcuts.hpp"
-#include "core/sprites/sprite_registry.hpp"
 #include "core/text/string_ex.hpp"
 #include "kingdom/view/world_time.hpp"
 
@@ -51,7 +50,7 @@ void prefab_dialogueBalloon::On_DialogueBalloon_changeDistrict_buyingItemReactio
     float balloonContinueTime, int _Amount, int itemID) {
   text_balloon->hide();
   pannel_itemBuyReaction->show();
-  image_Item->setSprite(sprites().gr_Item->dic_gr_ItemImage.at(itemID));
+  image_Item->setSprite(itemPicture(itemID));
   text_itemAmount->setText(StringEx::Format("X{0}", _Amount));
   stayFor(balloonContinueTime);
 }

@@ -20,7 +20,7 @@ void wearIf(bool worn, SpriteRenderer& part, const std::vector<Sprite>& choices)
 }  // namespace
 
 void peopleEntity::set_BuyItemInHand(int itemID) {
-  street::showPicture(*sprite_Item_InLeftHand, sprites().gr_Item->dic_gr_ItemImage.at(itemID));
+  street::showPicture(*sprite_Item_InLeftHand, itemPicture(itemID));
 }
 
 void peopleEntity::set_ItemOff() { sprite_Item_InLeftHand->hide(); }

@@ -7,15 +7,6 @@
 #include "kingdom/view/world_time.hpp"
 
 namespace farshore {
-namespace {
-
-Tween tweenPoint(Node& owner, Vec2& point, Vec2 to, float seconds) {
-  return {owner, seconds, [&point, to]() -> Tween::Apply {
-            return [&point, to, from = point](float t) { point = from * (1 - t) + to * t; };
-          }};
-}
-
-}  // namespace
 
 void kingdomComponent::onUpdate(float frameTime) {
   if (!isKingdomOpen || !isStoreOpen) return;

@@ -8,7 +8,7 @@
 namespace farshore {
 namespace {
 
-using namespace store_shape;  // NOLINT(google-build-using-namespace)
+using namespace store_shape;
 
 constexpr Vec2 kMiddleOfBase{kBase.x / kSize.x, kBase.y / kSize.y};
 

@@ -77,7 +77,7 @@ void storeSkin::showStandGoods(tKingdomTribe tribe) {
 
 void storeSkin::set_StoreSalesItem(int itemID) {
   if (!building()) return;
-  const Sprite& picture = sprites().gr_Item->dic_gr_ItemImage.at(itemID);
+  const Sprite& picture = itemPicture(itemID);
   for (SpriteRenderer* good : building()->array_ItemSprite) street::showPicture(*good, picture);
 }
 

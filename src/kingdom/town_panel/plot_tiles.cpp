@@ -5,6 +5,7 @@
 #include "core/hub/data_manager.hpp"
 #include "core/hud/hud_manager.hpp"
 #include "core/sprites/sprite_registry.hpp"
+#include "core/text/place_names.hpp"
 #include "core/text/string_ex.hpp"
 #include "core/text/unit_letters.hpp"
 #include "kingdom/data/store_data.hpp"

@@ -17,13 +17,13 @@ Sprite goodsOnSale(tKingdomTribe tribe) {
   const auto& kingdom = hub().kingdomData->kingdom(tribe);
   if (!kingdom.b_isDisplaying) return {};
   const int itemID = hub().storageData->dic_StorageItemDatas.at(kingdom.storageID).i_ItemID;
-  return sprites().gr_Item->dic_gr_ItemImage.at(itemID);
+  return itemPicture(itemID);
 }
 
 }  // namespace
 
 Element StorePicture::build(float scale) {
-  using namespace store_shape;  // NOLINT(google-build-using-namespace)
+  using namespace store_shape;
   const auto clerk = [&](int slot) {
     return picture(&clerks_.at(slot), kClerkSize * scale)
         .pinned({0.5F, 1}, (kBase + clerkSpot(slot)) * scale);

@@ -43,7 +43,4 @@ inline std::string secondsUnit() { return uiText(tUiCategory::localize_Commun, 5
 // A line of small print that explains what stands above it.
 inline Element townHint(TownText text) { return label(font::kCaption.sized(18), townText(text)); }
 
-// "A", "B" or "C" for plots 0 to 2.
-inline std::string plotLetter(int plot) { return {static_cast<char>('A' + plot)}; }
-
 }  // namespace farshore

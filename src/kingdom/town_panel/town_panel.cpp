@@ -4,6 +4,7 @@
 #include "core/hud/hud_manager.hpp"
 #include "core/shortcuts.hpp"
 #include "core/sprites/sprite_registry.hpp"
+#include "core/text/place_names.hpp"
 #include "core/text/string_ex.hpp"
 #include "core/theme/widgets.hpp"
 #include "economy/trading_day/sales_manager.hpp"
@@ -24,16 +25,13 @@ namespace {
 
 constexpr int kDistrictTabText = 8;  // In localize_Commun, like the next.
 constexpr int kFacilitiesText = 9;
-constexpr int kDistrictWordText = 4;   // In ui3_SalesCategory.
 constexpr int kDistrictCharmText = 0;  // In ui3_KingdomInfo.
 
 constexpr float kPopInSeconds = 0.2F;
 constexpr Color kUnselectedTab = Color::rgb(0xa6a6a6);
 
 std::string titleOf(tKingdomTribe tribe, int district) {
-  const int kingdomName = static_cast<int>(tribe) - static_cast<int>(tKingdomTribe::human);
-  return StringEx::Format("{0} - {1}{2}", uiText(tUiCategory::localize_Commun, kingdomName),
-                          uiText(tUiCategory::ui3_SalesCategory, kDistrictWordText), district + 1);
+  return kingdomName(tribe) + " - " + districtText(district);
 }
 
 void closeStoreLists() { UI_FixedManager::Instance().inActive_KindomInfo_UnderCategory(); }

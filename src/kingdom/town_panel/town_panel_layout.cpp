@@ -1,5 +1,6 @@
 #include "kingdom/town_panel/town_panel.hpp"
 
+#include "core/text/place_names.hpp"
 #include "core/theme/popup.hpp"
 #include "kingdom/town_panel/facility_list.hpp"
 #include "kingdom/town_panel/plot_tiles.hpp"
@@ -48,13 +49,14 @@ Element KingdomInfoManager::build() {
             StoreInfoComponent::build().bind(&self->component_StoreInfo))
           .grow());
 
+  KingdomInfoManager& manager = *self;
   Element panel =
       panelPage(std::move(self),
                 {.titleLabel = &self->text_KingdomTitle,
                  .onClose = self.call(&KingdomInfoManager::btnClick_inActive_KindomInfo),
                  .window = &self->transform_GroupPannel},
                 std::move(page));
-  self->titleRibbon_ = self->text_KingdomTitle->node().parent()->findInParents<Image>();
+  manager.titleRibbon_ = manager.text_KingdomTitle->node().parent()->findInParents<Image>();
   return panel;
 }
 

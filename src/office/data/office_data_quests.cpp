@@ -53,7 +53,7 @@ BigInt OfficeDataComponent::Quest_GoalAccumulateCalculate(int QuestID) const {
     case tCalculProgress::tSubtraction:
     case tCalculProgress::tMultiply: break;
   }
-  return start;
+  return quest->startGoalIndex;
 }
 
 void OfficeDataComponent::Quest_GoalArivalCheck(int QuestID) {

@@ -116,7 +116,7 @@ void OfficeDataComponent::loadQuests() {
   }
 
   // A save from before the district quests has missed their reports.
-  for (const auto kingdom : {tKingdomTribe::human, tKingdomTribe::elf, tKingdomTribe::orc}) {
+  for (const auto kingdom : kKingdoms) {
     Class_QuestForm* districts = dic_LongQuest.find(quest::districtsOf(kingdom));
     if (districts && !quests.contains(districts->QuestID)) {
       districts->AccumulateQuestIndex = hub().kingdomData->return_OpenDistrictCount(kingdom);

@@ -1,7 +1,6 @@
 #include "office/idle_rewards/collect_list.hpp"
 
 #include "core/alerts/alert_numbers.hpp"
-#include "core/data/wallet.hpp"
 #include "core/hub/data_manager.hpp"
 #include "core/shortcuts.hpp"
 #include "core/text/string_ex.hpp"
@@ -11,8 +10,6 @@
 
 namespace farshore {
 namespace {
-
-bool ownsNoAds() { return hub().startingVariableIndexData->NoAds; }
 
 std::string collectCaption() { return uiText(tUiCategory::ui4_OfficeQuestSlot, 0); }
 

@@ -6,7 +6,6 @@
 #include "core/hud/hud_manager.hpp"
 #include "core/hud/refresh_book.hpp"
 #include "core/shortcuts.hpp"
-#include "core/sprites/sprite_registry.hpp"
 #include "core/text/string_ex.hpp"
 #include "core/text/unit_letters.hpp"
 #include "core/theme/palette.hpp"
@@ -35,7 +34,7 @@ void visaBuyPannel::set_visaBuy(tKingdomTribe t_Tribe) {
   text_Head->node().parent()->findInParents<Image>()->color = color::of(t_Tribe);  // Its ribbon.
   text_visaInfo->setText(withLineBreaks(visa.s_Explanation));
   text_Cost->setText(goldText(visaCost));
-  image_visa->setSprite(sprites().gr_Item->dic_gr_ItemImage.at(visa.i_ID));
+  image_visa->setSprite(itemPicture(visa.i_ID));
 }
 
 void visaBuyPannel::btnClick_BuyVisa() {

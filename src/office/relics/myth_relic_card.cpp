@@ -2,7 +2,6 @@
 
 #include "core/alerts/alert_numbers.hpp"
 #include "core/shortcuts.hpp"
-#include "core/sprites/sprite_registry.hpp"
 #include "core/text/string_ex.hpp"
 #include "core/text/unit_letters.hpp"
 #include "tables/cost.hpp"
@@ -32,15 +31,14 @@ void MythRelicCom::set_Initialize(int itemCount, int itemID) {
                                             relic.f_sJpExplanation()));
   Text_EndingNum->setText(
       StringEx::Format(uiText(tUiCategory::ui2_WholeSaleStore, kEndingText), itemCount + 1));
-  Image_Item->setSprite(sprites().gr_Item->dic_gr_ItemImage.at(storageSlotID));
+  Image_Item->setSprite(itemPicture(storageSlotID));
   Text_FlowerCost->setText(
       utilClass_GoodsUnitCalculator::calculator_bigintToString_NoPoint_forAbelowDot(
           parseCost(relic.f_sBaseCost())));
 }
 
 void MythRelicCom::btnClick_FSrelic_ItemOrderSheet() {
-  raiseAlert(alert::kMythRelicNotForSale,
-             sprites().gr_Item->dic_gr_ItemImage.at(kMythRelicLicenceID));
+  raiseAlert(alert::kMythRelicNotForSale, itemPicture(kMythRelicLicenceID));
 }
 
 }  // namespace farshore

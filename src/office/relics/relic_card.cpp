@@ -3,7 +3,6 @@
 #include "core/hub/data_manager.hpp"
 #include "core/hud/hud_manager.hpp"
 #include "core/shortcuts.hpp"
-#include "core/sprites/sprite_registry.hpp"
 #include "core/text/string_ex.hpp"
 #include "core/theme/widgets.hpp"
 #include "economy/data/item_data.hpp"
@@ -30,7 +29,7 @@ void FSrelicSlot::set_Initialize(int itemNum, int fsRelicSlotMadeNum) {
 
   const auto& relic = hub().itemData->dic_FSrelicItem_infoData.at(itemNum);
   Text_ItemName->setText(relic.s_Name);
-  Image_Item->setSprite(sprites().gr_Item->dic_gr_ItemImage.at(itemNum));
+  Image_Item->setSprite(itemPicture(itemNum));
   Text_Buff->setText(relicEffects(itemNum, ", "));
   Text_FlowerCost->setText(std::to_string(relic.flowerCost));
 }

@@ -3,7 +3,6 @@
 #include "core/hub/data_manager.hpp"
 #include "core/hud/hud_manager.hpp"
 #include "core/shortcuts.hpp"
-#include "core/sprites/sprite_registry.hpp"
 #include "core/text/string_ex.hpp"
 #include "economy/data/item_data.hpp"
 #include "economy/data/storage_data.hpp"
@@ -23,7 +22,7 @@ void prefab_FSrelicSlot::setLook(Look look) {
 
 void prefab_FSrelicSlot::showRelic(int relicID) {
   nowDisplayItemID = relicID;
-  image_Item->setSprite(sprites().gr_Item->dic_gr_ItemImage.at(relicID));
+  image_Item->setSprite(itemPicture(relicID));
 }
 
 void prefab_FSrelicSlot::set_FSrelicListSlot(int fsRelicID) {

@@ -32,7 +32,7 @@ void FSrelicOrderSheetManager::check_oderBtnNeedActive() {
 void FSrelicOrderSheetManager::set_OrderSheet(int itemNum) {
   orderSheetItemID = itemNum;
   const auto& relic = hub().itemData->dic_FSrelicItem_infoData.at(itemNum);
-  image_ItemImage->setSprite(sprites().gr_Item->dic_gr_ItemImage.at(itemNum));
+  image_ItemImage->setSprite(itemPicture(itemNum));
   text_ItemName->setText(relic.s_Name);
   text_Explanation->setText(relic.s_Explanation);
   effects_->setText(relicEffects(itemNum, "\n"));

@@ -66,6 +66,7 @@ void Routines::beginFrame(float frameTime) {
 }
 
 void Routines::resumeDue() {
+  // NOLINTNEXTLINE(modernize-loop-convert): callbacks add to the list while it is walked
   for (std::size_t i = 0, count = running_.size(); i < count; ++i) {
     Routine::State& state = *running_[i];
     if (state.due && state.running && state.owner) state.step();

@@ -159,6 +159,7 @@ float Tween::elapsed() const {
 
 void Tweens::advance(float frameTime) {
   Stage& callbacks = stage();
+  // NOLINTNEXTLINE(modernize-loop-convert): callbacks add to the list while it is walked
   for (std::size_t i = 0, count = tweens_.size(); i < count; ++i) {
     Tween::State& tween = *tweens_[i];
     if (tween.ended || tween.paused || tween.waiting || !tween.target) continue;
@@ -198,6 +199,10 @@ Tween tweenValue(Node& owner, std::function<float()> get, std::function<void(flo
   return {owner, seconds, [get = std::move(get), set = std::move(set), to]() -> Tween::Apply {
             return [set, to, from = get()](float t) { set(from * (1 - t) + to * t); };
           }};
+}
+
+Tween tweenPoint(Node& owner, Vec2& point, Vec2 to, float seconds) {
+  return tweenField(owner, point, to, seconds);
 }
 
 Tween tweenScale(Node& node, Vec2 to, float seconds) {

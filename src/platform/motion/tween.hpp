@@ -80,6 +80,8 @@ inline void killTweens(const Node& target) { tweens().killAllOf(target); }
 
 Tween tweenValue(Node& owner, std::function<float()> get, std::function<void(float)> set, float to,
                  float seconds);
+// The point must last as long as the owner.
+Tween tweenPoint(Node& owner, Vec2& point, Vec2 to, float seconds);
 Tween tweenScale(Node& node, Vec2 to, float seconds);
 Tween tweenScale(Node& node, float to, float seconds);
 // Positions are the object's own: in its parent's space.

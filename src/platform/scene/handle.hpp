@@ -28,7 +28,7 @@ template <class T>
 class Handle {
  public:
   Handle() = default;
-  Handle(T* target) : target_(target) {  // NOLINT(google-explicit-constructor)
+  Handle(T* target) : target_(target) {
     if (target) lifetime_ = target->lifetime();
   }
 

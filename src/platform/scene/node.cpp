@@ -62,12 +62,6 @@ void Node::setSiblingIndex(std::size_t index) {
 
 void Node::bringToFront() { setSiblingIndex(parent_->children_.size()); }
 
-void Node::sortChildren(const std::function<bool(const Node&, const Node&)>& comesBefore) {
-  std::ranges::stable_sort(children_,
-                           [&](const auto& a, const auto& b) { return comesBefore(*a, *b); });
-  invalidateLayout();
-}
-
 void Node::destroy() { stage().destroyAtFrameEnd(*this); }
 
 void Node::setShown(bool shown) {

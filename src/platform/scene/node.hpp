@@ -52,7 +52,6 @@ class Node final : public Tracked {
   std::size_t siblingIndex() const;
   void setSiblingIndex(std::size_t index);
   void bringToFront();
-  void sortChildren(const std::function<bool(const Node&, const Node&)>& comesBefore);
   // Takes effect at the end of the frame.
   void destroy();
 

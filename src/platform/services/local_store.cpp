@@ -109,9 +109,14 @@ class LocalStore final : public Store {
     context_.answer(listener_.onPurchaseFailed, productId, failure);
   }
 
+  bool isPending(const std::string& productID) const {
+    return std::ranges::any_of(ledger_.pending,
+                               [&](const auto& purchase) { return purchase.second == productID; });
+  }
+
   void markReceipts() {
     for (auto& [id, product] : products_) {
-      product.hasReceipt = std::ranges::count(std::views::values(ledger_.pending), id) > 0;
+      product.hasReceipt = isPending(id);
     }
   }
 

@@ -21,7 +21,6 @@ struct ExactBuilder {
   static constexpr std::size_t max_key_size = json::string::max_size();
   static constexpr std::size_t max_string_size = json::string::max_size();
 
-  // NOLINTBEGIN(readability-named-parameter)
   bool on_document_begin(Error&) { return stack.reset(), true; }
   bool on_object_end(std::size_t size, Error&) { return stack.push_object(size), true; }
   bool on_array_end(std::size_t size, Error&) { return stack.push_array(size), true; }
@@ -48,7 +47,6 @@ struct ExactBuilder {
   static bool on_number_part(Text, Error&) { return true; }  // The text comes in one piece.
   static bool on_comment_part(Text, Error&) { return true; }
   static bool on_comment(Text, Error&) { return true; }
-  // NOLINTEND(readability-named-parameter)
 
   json::value_stack stack;
 };

@@ -27,8 +27,10 @@ std::optional<std::string> problemWith(const std::string& text) {
 }
 
 std::vector<std::string> namesOf(const FileTexts& set) {
-  const auto names = std::views::keys(set);
-  return {names.begin(), names.end()};
+  std::vector<std::string> names;
+  names.reserve(set.size());
+  for (const auto& [name, text] : set) names.push_back(name);
+  return names;
 }
 
 std::string bundle(const FileTexts& set) {

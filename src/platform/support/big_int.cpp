@@ -16,7 +16,8 @@ using Number = boost::multiprecision::number<boost::multiprecision::cpp_int_back
 
 // The only code that knows what a BigInt's bytes hold.
 struct BigIntAccess {
-  static_assert(sizeof(Number) <= sizeof(BigInt) && alignof(Number) <= alignof(BigInt));
+  static_assert(sizeof(Number) <= sizeof(BigInt));
+  static_assert(alignof(Number) <= alignof(BigInt));
 
   static Number* place(BigInt& value) { return reinterpret_cast<Number*>(value.storage_.data()); }
   static const Number* place(const BigInt& value) {

@@ -20,14 +20,13 @@ namespace platform {
 class BigInt {
  public:
   BigInt() : BigInt(std::int64_t{0}) {}
-  // NOLINTBEGIN(google-explicit-constructor): whole numbers widen silently, as the built-in ones do
+  // Whole numbers widen silently, as the built-in ones do.
   BigInt(std::int64_t value);
   BigInt(std::uint64_t value);
   template <std::signed_integral T>
   BigInt(T value) : BigInt(static_cast<std::int64_t>(value)) {}
   template <std::unsigned_integral T>
   BigInt(T value) : BigInt(static_cast<std::uint64_t>(value)) {}
-  // NOLINTEND(google-explicit-constructor)
 
   // Drops the fraction. Throws std::domain_error for an infinity or a NaN.
   static BigInt truncate(double value);

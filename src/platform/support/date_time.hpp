@@ -66,6 +66,7 @@ class DateTime {
     return time -= span;
   }
   friend Duration operator-(DateTime a, DateTime b) { return a.time_ - b.time_; }
+  // NOLINTNEXTLINE(modernize-use-nullptr): it sees the 0 that the compiler compares with
   friend auto operator<=>(const DateTime&, const DateTime&) = default;
 
  private:

@@ -37,7 +37,7 @@ struct Insets {
   float bottom = 0;
 
   constexpr Insets() = default;
-  constexpr Insets(float all) : Insets(all, all) {}  // NOLINT(google-explicit-constructor)
+  constexpr Insets(float all) : Insets(all, all) {}
   constexpr Insets(float x, float y) : Insets(x, y, x, y) {}
   constexpr Insets(float left, float top, float right, float bottom)
       : left(left), top(top), right(right), bottom(bottom) {}

@@ -21,6 +21,16 @@ struct TextStyle {
   float outline = 0;
   Color outlineColor = Color::black();
 
+ private:
+  // Stands above its users, or clang cannot evaluate them at compile time.
+  template <class T>
+  constexpr TextStyle with(T TextStyle::*field, T value) const {
+    TextStyle style = *this;
+    style.*field = value;
+    return style;
+  }
+
+ public:
   constexpr TextStyle sized(float value) const {
     TextStyle style = with(&TextStyle::size, value);
     return style.with(&TextStyle::minSize, std::min(minSize, value));
@@ -34,14 +44,6 @@ struct TextStyle {
   constexpr TextStyle withColorTags() const { return with(&TextStyle::colorTags, true); }
   constexpr TextStyle outlined(float width, Color value) const {
     return with(&TextStyle::outline, width).with(&TextStyle::outlineColor, value);
-  }
-
- private:
-  template <class T>
-  constexpr TextStyle with(T TextStyle::*field, T value) const {
-    TextStyle style = *this;
-    style.*field = value;
-    return style;
   }
 };
 

@@ -5,18 +5,14 @@
 
 namespace platform {
 
-// Picks a number from a range by the place of a knob along a track.
+// Picks a number from 0 to 1 by the place of a knob along a track.
 class Slider final : public Control {
  public:
   std::function<void(float value)> onChanged;
   Image* fill = nullptr;  // Spans the track.
   Node* knob = nullptr;   // Pinned in the track.
-  bool wholeNumbers = false;
 
   float value() const { return value_; }
-  float minValue() const { return min_; }
-  float maxValue() const { return max_; }
-  void setRange(float min, float max);
   void setValue(float value);  // Calls `onChanged` if that changes it.
   void setValueSilently(float value);
 
@@ -31,8 +27,6 @@ class Slider final : public Control {
  private:
   void placeKnob();
 
-  float min_ = 0;
-  float max_ = 1;
   float value_ = 0;
 };
 

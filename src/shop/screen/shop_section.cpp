@@ -28,7 +28,7 @@ Captions captionsOf(tInAppCategory category) {
 }  // namespace
 
 std::string countdownText(std::chrono::duration<double> remaining, bool withDays) {
-  using namespace std::chrono;  // NOLINT(google-build-using-namespace)
+  using namespace std::chrono;
   const seconds left = std::max(floor<seconds>(remaining), 0s);
   const days wholeDays = floor<days>(left);
   const hh_mm_ss time(left - wholeDays);

@@ -8,6 +8,7 @@
 #include "office/data/office_data_component.hpp"
 #include "office/quests/quest_ids.hpp"
 #include "support/game_fixture.hpp"
+#include "support/game_state.hpp"
 
 namespace farshore {
 
@@ -16,7 +17,6 @@ class TownTest : public GameTest {
  protected:
   static constexpr tKingdomTribe kHuman = tKingdomTribe::human;
 
-  static StartingVariableDataComponent& wallet() { return *hub().startingVariableIndexData; }
   static BigInt& gold() { return wallet().Goods_GoldCoin; }
   static class_StoreDataForm& store(int id) {
     return hub().storeDataComponent->dic_myStoreData.at(id);

@@ -3,6 +3,7 @@
 #include "economy/data/storage_data.hpp"
 #include "kingdom/data/store_levels.hpp"
 #include "kingdom/town_panel/town_fixture.hpp"
+#include "support/game_state.hpp"
 #include "tables/core_and_simulation/kingdom_tables.hpp"
 #include "tables/progression/relic_tables.hpp"
 
@@ -32,11 +33,11 @@ class TownPanel : public TownTest {
 
 TEST_F(TownPanel, HoldsTheDayWhileItIsOpen) {
   openTown();
-  EXPECT_FALSE(Singletone::Instance().isNotPause);
+  EXPECT_FALSE(dayRuns());
   tap({"TopBar/Storage", "Storage/Close", "TopBar/Mail", "PostBox/Close"});
-  EXPECT_FALSE(Singletone::Instance().isNotPause);
+  EXPECT_FALSE(dayRuns());
   tap({"TownPanel/Close"});
-  EXPECT_TRUE(Singletone::Instance().isNotPause);
+  EXPECT_TRUE(dayRuns());
 }
 
 TEST_F(TownPanel, StoresAreBoughtInPlotOrder) {

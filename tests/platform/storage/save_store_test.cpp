@@ -41,6 +41,7 @@ struct Launch {
   // 0 for a file that does not exist.
   std::vector<int> days() {
     std::vector<int> days;
+    days.reserve(std::size(kFiles));
     for (const std::string& name : kFiles) {
       days.push_back(saves.exists(name) ? saves.open(name).get<int>("day") : 0);
     }

@@ -1,7 +1,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "shipped_tables.hpp"
+#include "tables/shipped/shipped_tables.hpp"
 
 namespace farshore::shipped {
 namespace {
@@ -63,7 +63,7 @@ TEST_F(ShippedTables, EveryKindOfDrawHasAPriceAndSomeoneToYield) {
   eachRow<D_ClerkIdentity>([](auto row) { EXPECT_GE(row.f_probability(), 0); });
   EXPECT_THAT(weightOf(D_ClerkIdentity::rows()), IsBetween(1, std::numeric_limits<int>::max()));
 
-  for (const auto tribe : {tKingdomTribe::human, tKingdomTribe::elf, tKingdomTribe::orc}) {
+  for (const auto tribe : kKingdoms) {
     EXPECT_TRUE(D_ClerkIdentity::FindEntity([&](auto row) {
       return row.f_tKingdomTribe() == tribe && row.f_tClerkGrade() == tClerkGrade::epic;
     })) << platform::enumName(tribe)

@@ -1,7 +1,7 @@
 #include <cstdint>
 #include <limits>
 
-#include "shipped_tables.hpp"
+#include "tables/shipped/shipped_tables.hpp"
 
 namespace farshore::shipped {
 namespace {

@@ -1,4 +1,4 @@
-#include "shipped_tables.hpp"
+#include "tables/shipped/shipped_tables.hpp"
 
 namespace farshore::shipped {
 namespace {

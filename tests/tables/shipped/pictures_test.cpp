@@ -2,7 +2,7 @@
 
 #include <filesystem>
 
-#include "shipped_tables.hpp"
+#include "tables/shipped/shipped_tables.hpp"
 
 namespace farshore::shipped {
 namespace {

@@ -2,7 +2,7 @@
 
 #include "platform/render/font.hpp"
 #include "platform/support/utf8.hpp"
-#include "shipped_tables.hpp"
+#include "tables/shipped/shipped_tables.hpp"
 
 namespace farshore::shipped {
 namespace {

@@ -32,7 +32,7 @@ int districtsOpen(tKingdomTribe tribe) {
 
 std::vector<tKingdomTribe> openMarkets() {
   std::vector<tKingdomTribe> open;
-  std::ranges::copy_if(kMarkets, std::back_inserter(open), isMarketOpen);
+  std::ranges::copy_if(kKingdoms, std::back_inserter(open), isMarketOpen);
   return open;
 }
 
@@ -73,7 +73,7 @@ double demand(tKingdomTribe market) {
 
 double demand() {
   double goods = 0;
-  for (const tKingdomTribe market : kMarkets) goods += demand(market);
+  for (const tKingdomTribe market : kKingdoms) goods += demand(market);
   return goods;
 }
 

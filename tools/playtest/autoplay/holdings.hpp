@@ -11,7 +11,7 @@
 // What the screens tell the player of their business, for reading only, and what they make of it.
 namespace playtest::autoplay {
 
-using namespace farshore;  // NOLINT(google-build-using-namespace)
+using namespace farshore;
 
 const StartingVariableDataComponent& wallet();
 const StorageDataComponent& storage();

@@ -3,7 +3,6 @@
 #include "core/hub/data_manager.hpp"
 #include "core/hud/main_screens.hpp"
 #include "core/shortcuts.hpp"
-#include "economy/market_margin.hpp"
 #include "kingdom/data/store_levels.hpp"
 #include "playtest/autoplay/habits.hpp"
 #include "playtest/autoplay/holdings.hpp"
@@ -159,7 +158,7 @@ Offers allOffers() {
   Offers offers;
   addLicence(offers);
   const bool hasSpareClerk = hub().clerkData->dic_MyClerk.size() > openStores().size();
-  for (const tKingdomTribe tribe : kMarkets) {
+  for (const tKingdomTribe tribe : kKingdoms) {
     if (hasSpareClerk) addVisa(offers, tribe);
     for (int district = 0; district < districtsOpen(tribe); ++district)
       addDistrict(offers, tribe, district, hasSpareClerk);
