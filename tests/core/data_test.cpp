@@ -123,16 +123,16 @@ TEST_F(Wallet, AnImpossibleValueInTheFileBringsBackTheEarlierSave) {
                                                           {"LicenseLv", 0},
                                                           {"LicenseLv", 500}};
   start();
-  for (const auto& [key, value] : damages) {
+  for (const auto& damage : damages) {
     for (const int flowers : {10, 20}) {
       wallet().Goods_Flower = flowers;
       ASSERT_TRUE(saveProgress());
     }
     close();
-    editSave(kWalletFile, [&](auto& values) { values[key] = value; });
+    editSave(kWalletFile, [&](auto& values) { values[damage.first] = damage.second; });
     launch();
     game->passTitle();
-    EXPECT_EQ(wallet().Goods_Flower, 10) << key << " " << value;
+    EXPECT_EQ(wallet().Goods_Flower, 10) << damage.first << " " << damage.second;
   }
 }
 

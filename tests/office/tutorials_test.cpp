@@ -53,7 +53,6 @@ TEST_F(Tutorials, TheOpeningOneComesUntilItIsReadAndThenOpensTheFirstQuests) {
 }
 
 TEST_F(Tutorials, TheDayWaitsForASlowReader) {
-  const auto isDayRunning = [] { return Singletone::Instance().isNotPause; };
   arrive();
   game->wait(60);
   readThrough();
@@ -61,19 +60,19 @@ TEST_F(Tutorials, TheDayWaitsForASlowReader) {
   EXPECT_EQ(wallet().MorvastelDate, 0);
   game->tap("QuestAlarm/Accept");
   game->wait(1);
-  EXPECT_TRUE(isDayRunning());
+  EXPECT_TRUE(dayRuns());
 
   // A tutorial over a panel leaves the day to that panel.
   game->tap("Stands/human/Display");
   EXPECT_THAT(readThrough(), testing::Contains("Your storage"));
-  EXPECT_FALSE(isDayRunning());
+  EXPECT_FALSE(dayRuns());
 
   goTo(screen::kOffice);
   goTo(screen::kSales);
   game->wait(60);
   EXPECT_EQ(wallet().MorvastelDate, 0);
   game->tap("Tutorial/Skip");
-  EXPECT_TRUE(isDayRunning());
+  EXPECT_TRUE(dayRuns());
 }
 
 TEST_F(Tutorials, EachScreenExplainsItselfOnce) {

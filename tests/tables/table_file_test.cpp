@@ -18,6 +18,7 @@ using tables::TableStore;
 using testing::HasSubstr;
 using testing::ThrowsMessage;
 
+// NOLINTNEXTLINE(clang-diagnostic-unused-const-variable): nothing here lists the columns
 FARSHORE_TABLE(Sample, (int, count), (float, share), (bool, open), (tGoods, goods), (string, text));
 
 const std::string kHeader =

@@ -83,7 +83,7 @@ void returnToTheDay(Driver& game) {
       if (const auto point = wayOut(popup->node(), dice)) game.tap(*point);
     } else if (!game.isShown("Stands")) {
       game.tap("BottomBar/Tab2");
-    } else if (!Singletone::Instance().isNotPause) {
+    } else if (!dayRuns()) {
       // An order sheet that is closed halfway leaves the day to the play button.
       game.tap("DayControls/Pause");
     } else {

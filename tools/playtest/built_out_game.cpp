@@ -1,5 +1,7 @@
 #include "playtest/built_out_game.hpp"
 
+#include <span>
+
 #include "clerks/data/clerk_data.hpp"
 #include "core/data/wallet.hpp"
 #include "core/hub/data_manager.hpp"
