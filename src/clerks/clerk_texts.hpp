@@ -37,10 +37,13 @@ enum class ClerkText {
   NoVacancies,
 };
 
-inline std::string clerkText(ClerkText text) { return uiText(tUiCategory::ui1_Clerk, static_cast<int>(text)); }
+inline std::string clerkText(ClerkText text) {
+  return uiText(tUiCategory::ui1_Clerk, static_cast<int>(text));
+}
 
 inline std::string conditionName(tPromotionCondition condition) {
-  return clerkText(condition == tPromotionCondition::sameChatacter ? ClerkText::SameClerk : ClerkText::SameTribe);
+  return clerkText(condition == tPromotionCondition::sameChatacter ? ClerkText::SameClerk
+                                                                   : ClerkText::SameTribe);
 }
 
 inline std::string tribeName(tKingdomTribe tribe) {

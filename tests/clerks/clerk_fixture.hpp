@@ -1,9 +1,9 @@
 #pragma once
 
-#include "clerks/clerk_screen.hpp"
 #include "clerks/data/clerk_data.hpp"
 #include "clerks/list/clerk_icon.hpp"
 #include "clerks/list/clerk_list.hpp"
+#include "clerks/screen/clerk_screen.hpp"
 #include "core/data/wallet.hpp"
 #include "core/hub/data_manager.hpp"
 #include "kingdom/data/store_data.hpp"

@@ -1,9 +1,9 @@
 #include <benchmark/benchmark.h>
 
-#include "clerks/clerk_screen.hpp"
-#include "clerks/clerk_tabs.hpp"
 #include "clerks/data/clerk_data.hpp"
 #include "clerks/list/clerk_list.hpp"
+#include "clerks/screen/clerk_screen.hpp"
+#include "clerks/screen/clerk_tabs.hpp"
 #include "core/hub/data_manager.hpp"
 #include "core/hud/hud_manager.hpp"
 #include "core/shortcuts.hpp"

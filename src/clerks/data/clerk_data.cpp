@@ -3,14 +3,14 @@
 #include <algorithm>
 #include <limits>
 
-#include "clerks/clerk_screen.hpp"
+#include "clerks/screen/clerk_screen.hpp"
+#include "core/data/read_only_data.hpp"
 #include "core/hub/data_manager.hpp"
 #include "core/hud/refresh_book.hpp"
-#include "core/data/read_only_data.hpp"
+#include "core/shortcuts.hpp"
 #include "core/sprites/sprite_registry.hpp"
 #include "kingdom/data/store_data.hpp"
 #include "office/data/office_data_component.hpp"
-#include "core/shortcuts.hpp"
 #include "office/quests/quest_ids.hpp"
 #include "tables/core_and_simulation/clerk_tables.hpp"
 
@@ -46,14 +46,16 @@ void ClerkDataComponent::read_ReadOnlyData() {
          .t_PromotionMaxGrade = row.f_tClerkMaxPromotionGrade(),
          .f_personalitySpeed = row.f_fPersonalitySpeed(),
          .i_personalityBuyMaxAmountBuff = row.f_iPersonalityBuyMaxAmountBuff(),
-         .f_PersonalityLikeAbilityPercentage = static_cast<float>(row.f_fPersonalLikeAbilityPercentage()),
+         .f_PersonalityLikeAbilityPercentage =
+             static_cast<float>(row.f_fPersonalLikeAbilityPercentage()),
          .i_PersonalityDiaTip = row.f_fPersonalityDiaTip()});
     i_Gacha_probabilityMaxCount += row.f_probability();
     list_Clerk_GachaPropability.push_back({row.f_ID(), i_Gacha_probabilityMaxCount});
   }
   for (const auto& row : D_ClerkGradeAbility::rows()) {
-    dic_Clerk_GradeAblility.add(row.f_tClerkGrade(), {row.f_fBaseSpeed(), row.f_fBaseLikeability(),
-                                                      row.f_BaseAdditionBuyAmount(), row.f_BaseDiaTip()});
+    dic_Clerk_GradeAblility.add(row.f_tClerkGrade(),
+                                {row.f_fBaseSpeed(), row.f_fBaseLikeability(),
+                                 row.f_BaseAdditionBuyAmount(), row.f_BaseDiaTip()});
   }
   for (const auto& row : D_ClerkPromotionCondition::rows()) {
     dic_Clerk_PromotionCondition.add(
@@ -65,7 +67,8 @@ void ClerkDataComponent::read_ReadOnlyData() {
 
 void ClerkDataComponent::ClerkGrade_Localize() {
   for (int grade = 0; grade < kClerkGradeCount; ++grade) {
-    dic_localize_ClerkGrade.add(static_cast<tClerkGrade>(grade), uiText(tUiCategory::ui1_Clerk, grade));
+    dic_localize_ClerkGrade.add(static_cast<tClerkGrade>(grade),
+                                uiText(tUiCategory::ui1_Clerk, grade));
   }
 }
 

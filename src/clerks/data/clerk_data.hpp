@@ -105,7 +105,8 @@ class ClerkDataComponent : public Component {
   int merge(const std::vector<int>& group);
   void promoteByHand(const std::vector<int>& group);
   // Returns the store slots that the retired clerks leave empty.
-  std::vector<class_returnRetiredClerk> settlePromotion(const std::vector<class_RetiredClerk>& retired);
+  std::vector<class_returnRetiredClerk> settlePromotion(
+      const std::vector<class_RetiredClerk>& retired);
 
   SaveFile* ES_ClerkData = nullptr;
   std::vector<Class_Clerk_GachaDataForm> list_Clerk_GachaPropability;

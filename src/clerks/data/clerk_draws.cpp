@@ -2,14 +2,14 @@
 
 #include <algorithm>
 
-#include "clerks/clerk_screen.hpp"
 #include "clerks/data/clerk_data.hpp"
-#include "core/hub/data_manager.hpp"
-#include "core/sprites/sprite_registry.hpp"
-#include "core/data/wallet.hpp"
-#include "office/data/office_data_component.hpp"
+#include "clerks/screen/clerk_screen.hpp"
 #include "core/alerts/alert_numbers.hpp"
+#include "core/data/wallet.hpp"
+#include "core/hub/data_manager.hpp"
 #include "core/shortcuts.hpp"
+#include "core/sprites/sprite_registry.hpp"
+#include "office/data/office_data_component.hpp"
 
 namespace farshore {
 namespace {
@@ -26,7 +26,8 @@ bool invites(tGoods card, tKingdomTribe tribe) {
 
 bool ClerkDataComponent::checkFreePlaces(int needed) const {
   if (get_emptyClerkCount() >= needed) return true;
-  raiseAlert(alert::kDormitoryFull, sprites().gr_Office->dic_researchIcon.at(kDormitoryResearchRow));
+  raiseAlert(alert::kDormitoryFull,
+             sprites().gr_Office->dic_researchIcon.at(kDormitoryResearchRow));
   return false;
 }
 
@@ -59,7 +60,8 @@ void ClerkDataComponent::Add_and_Make_GachaData_OnlyEpic(int tGoodNum) {
   if (candidates.empty()) return raiseAlert(alert::kNoEpicCandidate);
 
   OfficeDataComponent& office = *hub().officeData;
-  if (!office.abs_autoRewardAcuumulate(card, office.dic_AutoRewardData.at(card).i_usingUnit)) return;
+  if (!office.abs_autoRewardAcuumulate(card, office.dic_AutoRewardData.at(card).i_usingUnit))
+    return;
   Save_And_MakeNewClerkData({candidates[chance().range(0, static_cast<int>(candidates.size()))]});
 }
 

@@ -5,8 +5,8 @@
 #include <algorithm>
 #include <map>
 
-#include "clerks/clerk_screen.hpp"
 #include "clerks/data/clerk_data.hpp"
+#include "clerks/screen/clerk_screen.hpp"
 #include "core/hub/data_manager.hpp"
 #include "core/hud/hud_manager.hpp"
 #include "core/hud/refresh_book.hpp"

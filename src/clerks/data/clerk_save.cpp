@@ -34,17 +34,21 @@ void ClerkDataComponent::load_ESdata() {
   dic_MyClerk = ES_ClerkData->get<OrderedMap<int, es_ClerkDataForm>>(fKey_Clerk);
   list_ClerkCollectionID_ForClerkGuide = ES_ClerkData->get<std::vector<int>>(fKey_Guid);
   checkLoadedClerks();
-  for (const auto& [key, clerk] : dic_MyClerk) dic_MyClerk_SortingByGrade.at(clerk.t_ClerkPresentGrade).push_back(key);
+  for (const auto& [key, clerk] : dic_MyClerk)
+    dic_MyClerk_SortingByGrade.at(clerk.t_ClerkPresentGrade).push_back(key);
 }
 
 void ClerkDataComponent::checkLoadedClerks() const {
   // A negative key could not be told from the -1 of an empty staff slot.
-  if (dictionaryKey_intAccumulator < 0) throw ES_ClerkData->damaged(fKey_AccumulateClerkID, "it is negative");
+  if (dictionaryKey_intAccumulator < 0)
+    throw ES_ClerkData->damaged(fKey_AccumulateClerkID, "it is negative");
   for (const auto& [key, clerk] : dic_MyClerk) {
     const auto* identity = dic_Clerk_Identity.find(clerk.i_birthID);
-    if (key < 0 || key != clerk.i_DictionaryID || !identity || identity->t_KingdomTribe != clerk.t_kingdomTribe ||
+    if (key < 0 || key != clerk.i_DictionaryID || !identity ||
+        identity->t_KingdomTribe != clerk.t_kingdomTribe ||
         !dic_MyClerk_SortingByGrade.contains(clerk.t_ClerkPresentGrade)) {
-      throw ES_ClerkData->damaged(fKey_Clerk, "there can be no such clerk as " + std::to_string(key));
+      throw ES_ClerkData->damaged(fKey_Clerk,
+                                  "there can be no such clerk as " + std::to_string(key));
     }
   }
   for (const int birthID : list_ClerkCollectionID_ForClerkGuide) {

@@ -17,7 +17,8 @@ constexpr float beforeDelay_FrontIcon_Rotate_Epic = 2.5F;
 
 constexpr float kEdgeOn = 90;
 constexpr float kEpicScale = 1.1F;
-constexpr Shake kEpicShake{.strength = {12, 12}, .vibrato = 60, .randomness = 90, .fadesOut = false};
+constexpr Shake kEpicShake{
+    .strength = {12, 12}, .vibrato = 60, .randomness = 90, .fadesOut = false};
 constexpr float kRaysSeconds = 12;
 constexpr float kRaysDegrees = 240;
 constexpr Color kEpicLight = Color::rgb(0xffe08a);
@@ -27,7 +28,9 @@ constexpr Color kRareLight = Color::rgb(0x7cc4ff);
 Tween paced(const Tween& tween) { return atUiSpeed(tween).ignoringPauseAll(); }
 
 Tween turnTo(Node& side, float degrees, float delay) {
-  return paced(tweenTurn(side, degrees, during_backIcon_frontIcon_rotate)).delay(delay).ease(Ease::OutBack);
+  return paced(tweenTurn(side, degrees, during_backIcon_frontIcon_rotate))
+      .delay(delay)
+      .ease(Ease::OutBack);
 }
 
 Sprite cardSide(const std::string& name) { return loadSprite("Sprite/Card/large/" + name); }
@@ -58,7 +61,9 @@ tClerkGrade ClerkGacha_Front::set_FrontIcon(int birth_ID) {
   return identity.t_BirthGrade;
 }
 
-void ClerkGachaIcon::onCreated() { parentCom_ClerkGachaResultScene = node().findInParents<ClerkGachaResultScene>(); }
+void ClerkGachaIcon::onCreated() {
+  parentCom_ClerkGachaResultScene = node().findInParents<ClerkGachaResultScene>();
+}
 
 void ClerkGachaIcon::onShown() {
   isIconOpen = false;
@@ -74,13 +79,16 @@ void ClerkGachaIcon::onShown() {
 
 // A card that was put away must not go on to sound, or to move the next draw's chain.
 void ClerkGachaIcon::onHidden() {
-  for (const Node* part : {body, &Back_Icon->node(), &Front_Icon->node(), &glow->node(), rays}) killTweens(*part);
+  for (const Node* part : {body, &Back_Icon->node(), &Front_Icon->node(), &glow->node(), rays})
+    killTweens(*part);
   glow->hide();
   rays->hide();
 }
 
-void ClerkGachaIcon::set_FrontICon(int birthID) { t_ClerkGrade = Front_Icon->set_FrontIcon(birthID);
-  tribe = hub().clerkData->dic_Clerk_Identity.at(birthID).t_KingdomTribe; }
+void ClerkGachaIcon::set_FrontICon(int birthID) {
+  t_ClerkGrade = Front_Icon->set_FrontIcon(birthID);
+  tribe = hub().clerkData->dic_Clerk_Identity.at(birthID).t_KingdomTribe;
+}
 
 void ClerkGachaIcon::set_ChainOpen(int chainNum) {
   this->chainNum = chainNum;
@@ -103,7 +111,8 @@ void ClerkGachaIcon::IconOpenMotion_byGrade() {
   }
   turnOver(beforeDelay_FrontIcon_Rotate_Rare_Normal);
   if (t_ClerkGrade > tClerkGrade::rare) return;
-  light(kRareLight, during_backIcon_frontIcon_rotate).delay(beforeDelay_FrontIcon_Rotate_Rare_Normal);
+  light(kRareLight, during_backIcon_frontIcon_rotate)
+      .delay(beforeDelay_FrontIcon_Rotate_Rare_Normal);
 }
 
 void ClerkGachaIcon::turnOver(float delay) {
@@ -122,9 +131,12 @@ void ClerkGachaIcon::tremble() {
   node().bringToFront();
   Back_Icon->setSprite(cardSide("backEpic"));
   // Halfway through, the back gives the clerk's tribe away.
-  paced(delayedCall(*body, beforeDelay_FrontIcon_Rotate_Epic / 2, [this] { Back_Icon->setSprite(backFor(tribe)); }));
+  paced(delayedCall(*body, beforeDelay_FrontIcon_Rotate_Epic / 2,
+                    [this] { Back_Icon->setSprite(backFor(tribe)); }));
   light(kEpicLight, beforeDelay_FrontIcon_Rotate_Epic).ease(Ease::InQuad);
-  paced(tweenShake(*body, beforeDelay_FrontIcon_Rotate_Epic, kEpicShake)).onComplete([this] { Do_ParticleReaction(); });
+  paced(tweenShake(*body, beforeDelay_FrontIcon_Rotate_Epic, kEpicShake)).onComplete([this] {
+    Do_ParticleReaction();
+  });
 }
 
 void ClerkGachaIcon::Do_ParticleReaction() {

@@ -1,8 +1,8 @@
 #include "clerks/draw/reveal_page.hpp"
 
-#include "clerks/clerk_screen.hpp"
 #include "clerks/clerk_texts.hpp"
 #include "clerks/draw/reveal_card.hpp"
+#include "clerks/screen/clerk_screen.hpp"
 
 namespace farshore {
 namespace {

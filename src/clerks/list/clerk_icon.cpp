@@ -1,10 +1,10 @@
 #include "clerks/list/clerk_icon.hpp"
 
-#include "clerks/clerk_screen.hpp"
 #include "clerks/data/clerk_data.hpp"
 #include "clerks/guide/clerk_guide.hpp"
 #include "clerks/list/clerk_list.hpp"
 #include "clerks/promotion/promotion_panel.hpp"
+#include "clerks/screen/clerk_screen.hpp"
 #include "core/hub/data_manager.hpp"
 #include "core/hud/hud_manager.hpp"
 #include "core/shortcuts.hpp"

@@ -3,10 +3,10 @@
 #include <algorithm>
 #include <unordered_set>
 
-#include "clerks/clerk_screen.hpp"
 #include "clerks/data/clerk_data.hpp"
 #include "clerks/list/clerk_icon.hpp"
 #include "clerks/list/list_parts.hpp"
+#include "clerks/screen/clerk_screen.hpp"
 #include "core/hub/data_manager.hpp"
 #include "core/hud/refresh_book.hpp"
 #include "core/shortcuts.hpp"

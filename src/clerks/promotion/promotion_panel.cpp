@@ -2,11 +2,11 @@
 
 #include <algorithm>
 
-#include "clerks/clerk_screen.hpp"
-#include "clerks/clerk_tabs.hpp"
 #include "clerks/clerk_texts.hpp"
 #include "clerks/data/clerk_data.hpp"
 #include "clerks/promotion/promotion_slot.hpp"
+#include "clerks/screen/clerk_screen.hpp"
+#include "clerks/screen/clerk_tabs.hpp"
 #include "core/hub/data_manager.hpp"
 
 namespace farshore {

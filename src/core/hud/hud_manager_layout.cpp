@@ -1,6 +1,6 @@
-#include "clerks/clerk_info.hpp"
-#include "clerks/clerk_screen.hpp"
 #include "clerks/promotion/promotion_result.hpp"
+#include "clerks/screen/clerk_info.hpp"
+#include "clerks/screen/clerk_screen.hpp"
 #include "core/alerts/alert.hpp"
 #include "core/hud/hud_bars.hpp"
 #include "core/hud/hud_manager.hpp"

@@ -1,7 +1,7 @@
 // The pop-ups that the HUD opens and closes for the screens.
 
-#include "clerks/clerk_info.hpp"
 #include "clerks/promotion/promotion_result.hpp"
+#include "clerks/screen/clerk_info.hpp"
 #include "core/alerts/alert.hpp"
 #include "core/hud/hud_manager.hpp"
 #include "core/pause/pause_panel.hpp"

@@ -69,12 +69,11 @@ Element popup(Element&& root, PopupSpec spec, Element content) {
 Element panelPage(Element&& root, PopupSpec spec, Element content) {
   spec.width = metrics::kDesignSize.x;
   // It hides the screen below, but for a strip through which the selected tab rises.
-  Element page =
-      stack({.padding = {0, 0, 0, 8}},
-            stack({.padding = {8, kRibbonRise + 8, 8, 6}}, window(spec, std::move(content), 24))
-                .filled(color::kInk))
-          .filled(color::kBackdrop)
-          .solid();
+  Element page = stack({.padding = {0, 0, 0, 8}}, stack({.padding = {8, kRibbonRise + 8, 8, 6}},
+                                                        window(spec, std::move(content), 24))
+                                                      .filled(color::kInk))
+                     .filled(color::kBackdrop)
+                     .solid();
   return overlayPage(std::move(root), Layer::Panel, spec.onClose)
       .with(designColumn(std::move(page), {0, metrics::kTopBars, 0, metrics::kBottomBar}));
 }

@@ -9,7 +9,9 @@ namespace {
 
 constexpr const char* fKey_InfoRead = "info";
 
-SaveFile& flagFile() { return host().saves.open(infoCheckDataComponent::FileName_InfoReadSaveData); }
+SaveFile& flagFile() {
+  return host().saves.open(infoCheckDataComponent::FileName_InfoReadSaveData);
+}
 
 }  // namespace
 
@@ -22,7 +24,8 @@ void infoCheckDataComponent::check_Initialize() {
 
 // Pages that were added after the file was written start out as the table says.
 void infoCheckDataComponent::fillFromTable() {
-  for (int page = static_cast<int>(list_Class_infoData.size()); page < D_infomationCheck::CountEntities(); ++page) {
+  for (int page = static_cast<int>(list_Class_infoData.size());
+       page < D_infomationCheck::CountEntities(); ++page) {
     list_Class_infoData.push_back(D_infomationCheck::GetEntity(page).f_bIsRead());
   }
 }

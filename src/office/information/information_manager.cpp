@@ -1,7 +1,7 @@
 #include "office/information/information_manager.hpp"
 
-#include "core/hub/data_manager.hpp"
 #include "core/data/wallet.hpp"
+#include "core/hub/data_manager.hpp"
 #include "core/shortcuts.hpp"
 #include "office/information/info_check_data.hpp"
 #include "office/information/information_pages.hpp"
@@ -12,11 +12,13 @@ Element InfomationManager::build() {
   Scripted<InfomationManager> self("Information");
   const Action close = self.call(&InfomationManager::btnClick_exit_InfoPanel);
   const Action reward = self.call(&InfomationManager::btnClick_RewardBtn);
-  return self.hidden().with(info_GachaPercent::build(close, reward), info_PromotionCondition::build(close, reward));
+  return self.hidden().with(info_GachaPercent::build(close, reward),
+                            info_PromotionCondition::build(close, reward));
 }
 
 void InfomationManager::set_List_Component() {
-  for (const auto& page : node().children()) list_component_Info.push_back(&page->get<infomationComponent>());
+  for (const auto& page : node().children())
+    list_component_Info.push_back(&page->get<infomationComponent>());
 }
 
 void InfomationManager::active_Infomation(int infoNum) {

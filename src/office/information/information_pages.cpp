@@ -20,11 +20,14 @@ constexpr int kPromotionNoteText = 102;
 std::string informationText(int number) { return uiText(tUiCategory::informationGroup, number); }
 
 Element note(int number) {
-  return label(font::kParagraph.colored(color::kQuiet).centered(), informationText(number)).margin({0, 0, 0, 4});
+  return label(font::kParagraph.colored(color::kQuiet).centered(), informationText(number))
+      .margin({0, 0, 0, 4});
 }
 
 Element gradeFrame(tClerkGrade grade, float size) {
-  return stack({.padding = std::round(size / 5)}, image(emblemOf(grade))).backed(frameOf(grade)).size(size);
+  return stack({.padding = std::round(size / 5)}, image(emblemOf(grade)))
+      .backed(frameOf(grade))
+      .size(size);
 }
 
 Element gradeName(tClerkGrade grade) {
@@ -50,25 +53,38 @@ Element ruleLine(tClerkGrade grade, const Class_Clerk_PromotionCondition_DataFor
   constexpr float kFrameSize = 56;
   const tClerkGrade material = rule.t_MaterialClerkGrade;
   const tClerkGrade result = gradeAbove(grade);
-  return inset(row({.gap = 8, .padding = {10, 6}}, gradeFrame(grade, kFrameSize), gradeName(grade).width(104),
-                   image(glyph("plus")).colored(color::kQuiet).size(20), gradeFrame(material, kFrameSize),
-                   column({}, row({.gap = 4}, gradeName(material), label(font::kSmall, StringEx::Concat("x", rule.i_NeedMaterialUnitCount - 1))),
+  return inset(row({.gap = 8, .padding = {10, 6}}, gradeFrame(grade, kFrameSize),
+                   gradeName(grade).width(104),
+                   image(glyph("plus")).colored(color::kQuiet).size(20),
+                   gradeFrame(material, kFrameSize),
+                   column({},
+                          row({.gap = 4}, gradeName(material),
+                              label(font::kSmall,
+                                    StringEx::Concat("x", rule.i_NeedMaterialUnitCount - 1))),
                           label(font::kCaption.sized(18), conditionName(rule.t_PromotionCondition)))
                        .grow(),
-                   image(glyph("arrowRight")).colored(color::kAct).size(24), gradeFrame(result, kFrameSize), gradeName(result).width(104)))
+                   image(glyph("arrowRight")).colored(color::kAct).size(24),
+                   gradeFrame(result, kFrameSize), gradeName(result).width(104)))
       .named(enumName(grade));
 }
 
 }  // namespace
 
 Element infomationComponent::frame(Element&& root, const Action& close, const Action& reward) {
-  Element page = column(
-      {.gap = 16}, scrollView(column({.gap = 6}).bind(&content)).maxHeight(880),
-      textButton({.name = "Reward", .tone = Tone::Go,
-                  .text = StringEx::Format(informationText(kRewardText), InfomationManager::kRewardDiamonds),
-                  .icon = icon("diaSmall"), .onClick = reward, .textSize = 26})
-          .size(400, 76).aligned(Align::Center).bind(&rewardBtn));
-  return popup(std::move(root), {.titleLabel = &text_Title, .color = color::kHuman, .onClose = close, .width = 688}, std::move(page));
+  Element page = column({.gap = 16}, scrollView(column({.gap = 6}).bind(&content)).maxHeight(880),
+                        textButton({.name = "Reward",
+                                    .tone = Tone::Go,
+                                    .text = StringEx::Format(informationText(kRewardText),
+                                                             InfomationManager::kRewardDiamonds),
+                                    .icon = icon("diaSmall"),
+                                    .onClick = reward,
+                                    .textSize = 26})
+                            .size(400, 76)
+                            .aligned(Align::Center)
+                            .bind(&rewardBtn));
+  return popup(std::move(root),
+               {.titleLabel = &text_Title, .color = color::kHuman, .onClose = close, .width = 688},
+               std::move(page));
 }
 
 void infomationComponent::onCreated() {
@@ -90,11 +106,14 @@ Element info_GachaPercent::build(const Action& close, const Action& reward) {
   return self->frame(std::move(self), close, reward);
 }
 
-void info_GachaPercent::set_InfomationTitle() { text_Title->setText(informationText(InfomationManager::kDrawOddsPage)); }
+void info_GachaPercent::set_InfomationTitle() {
+  text_Title->setText(informationText(InfomationManager::kDrawOddsPage));
+}
 
 void info_GachaPercent::set_Content() {
   mount(*content, note(kOddsNoteText));
-  for (const auto& row : D_info_ClerkGachaPercent::rows()) mount(*content, oddsLine(row.f_tClerkGrade(), row.f_fPercent()));
+  for (const auto& row : D_info_ClerkGachaPercent::rows())
+    mount(*content, oddsLine(row.f_tClerkGrade(), row.f_fPercent()));
 }
 
 Element info_PromotionCondition::build(const Action& close, const Action& reward) {
@@ -102,12 +121,15 @@ Element info_PromotionCondition::build(const Action& close, const Action& reward
   return self->frame(std::move(self), close, reward);
 }
 
-void info_PromotionCondition::set_InfomationTitle() { text_Title->setText(informationText(InfomationManager::kPromotionPage)); }
+void info_PromotionCondition::set_InfomationTitle() {
+  text_Title->setText(informationText(InfomationManager::kPromotionPage));
+}
 
 void info_PromotionCondition::set_Content() {
   mount(*content, note(kPromotionNoteText));
   for (const auto& [grade, rule] : hub().clerkData->dic_Clerk_PromotionCondition) {
-    if (rule.t_PromotionCondition != tPromotionCondition::none) mount(*content, ruleLine(grade, rule));
+    if (rule.t_PromotionCondition != tPromotionCondition::none)
+      mount(*content, ruleLine(grade, rule));
   }
 }
 

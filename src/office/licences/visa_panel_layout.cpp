@@ -21,7 +21,8 @@ Element visaBuyPannel::build() {
                                    .icon = icon("coinSmall"),
                                    .onClick = self.call(&visaBuyPannel::btnClick_BuyVisa),
                                    .textSize = 26},
-                                  &self->text_Cost).height(92)));
+                                  &self->text_Cost)
+                          .height(92)));
 }
 
 }  // namespace farshore

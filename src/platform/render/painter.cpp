@@ -87,7 +87,8 @@ DrawCommand& Painter::add(const Rect& rect, Color color) const {
   if (toOutput_.yAxis.x == 0 && toOutput_.yAxis.y > 0) {
     command.area = snapEdges(toOutput_.bounds(rect));
   } else {
-    command.area = snapSize(Rect::around(toOutput_(rect.center()), rect.size() * scaleOf(toOutput_)));
+    command.area =
+        snapSize(Rect::around(toOutput_(rect.center()), rect.size() * scaleOf(toOutput_)));
     command.rotation = std::atan2(-toOutput_.yAxis.x, toOutput_.yAxis.y) * 180 / kPi;
   }
   return command;
@@ -136,10 +137,14 @@ void Painter::slices(const Sprite& sprite, const Rect& rect, Color tint) const {
   const float fit = std::min({1.F, rect.width / std::max(border.total().x, 1.F),
                               rect.height / std::max(border.total().y, 1.F)});
   const auto pixels = [](float length) { return nearest(length * Picture::kPixelsPerDesignPixel); };
-  const std::array sourceX{0, pixels(border.left), picture.width - pixels(border.right), picture.width};
-  const std::array sourceY{0, pixels(border.top), picture.height - pixels(border.bottom), picture.height};
-  const std::array x{rect.x, rect.x + border.left * fit, rect.right() - border.right * fit, rect.right()};
-  const std::array y{rect.y, rect.y + border.top * fit, rect.bottom() - border.bottom * fit, rect.bottom()};
+  const std::array sourceX{0, pixels(border.left), picture.width - pixels(border.right),
+                           picture.width};
+  const std::array sourceY{0, pixels(border.top), picture.height - pixels(border.bottom),
+                           picture.height};
+  const std::array x{rect.x, rect.x + border.left * fit, rect.right() - border.right * fit,
+                     rect.right()};
+  const std::array y{rect.y, rect.y + border.top * fit, rect.bottom() - border.bottom * fit,
+                     rect.bottom()};
   const bool atRest = std::abs(toOutput_.xAxis.x / pixelsPerUnit_ - 1) < 1e-4F &&
                       std::abs(toOutput_.yAxis.y / pixelsPerUnit_ - 1) < 1e-4F;
 
@@ -147,8 +152,9 @@ void Painter::slices(const Sprite& sprite, const Rect& rect, Color tint) const {
     for (std::size_t column = 0; column < 3; ++column) {
       const PixelRect source{sourceX[column], sourceY[row], sourceX[column + 1] - sourceX[column],
                              sourceY[row + 1] - sourceY[row]};
-      DrawCommand* command = piece(
-          picture, source, {x[column], y[row], x[column + 1] - x[column], y[row + 1] - y[row]}, tint);
+      DrawCommand* command =
+          piece(picture, source,
+                {x[column], y[row], x[column + 1] - x[column], y[row + 1] - y[row]}, tint);
       if (command && atRest) {
         command->stamp.width = std::max(1, command->area.width);
         command->stamp.height = std::max(1, command->area.height);

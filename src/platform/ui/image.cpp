@@ -26,7 +26,8 @@ void Image::paint(const Painter& painter, const Rect& box) const {
 
   const Vec2 size = sprite_.size();
   const auto [least, most] = std::minmax({box.width / size.x, box.height / size.y});
-  brush.sprite(sprite_, Rect::around(box.center(), size * (fit == Fit::Cover ? most : least)), color);
+  brush.sprite(sprite_, Rect::around(box.center(), size * (fit == Fit::Cover ? most : least)),
+               color);
 }
 
 Tween tweenFill(Image& image, float to, float seconds) {

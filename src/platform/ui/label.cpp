@@ -19,7 +19,8 @@ float shareOf(float spare, Align align) {
 Vec2 Label::Fitted::extent() const {
   float width = 0;
   for (const auto& line : lines) width = std::max(width, line.width);
-  return Vec2{width, kLineHeight * static_cast<float>(std::max<std::size_t>(lines.size(), 1))} * size;
+  return Vec2{width, kLineHeight * static_cast<float>(std::max<std::size_t>(lines.size(), 1))} *
+         size;
 }
 
 bool Label::Fitted::fits() const {
@@ -82,7 +83,8 @@ float Label::endOfText() const {
 Vec2 Label::preferredSize(float maxWidth) const {
   const Vec2 extent = fit({maxWidth, kUnbounded}).extent();
   // A label that had to shrink or wrap asks for all the room, so that it fits the same way again.
-  const float unbroken = maxWidth == kUnbounded ? extent.x : fit({kUnbounded, kUnbounded}).extent().x;
+  const float unbroken =
+      maxWidth == kUnbounded ? extent.x : fit({kUnbounded, kUnbounded}).extent().x;
   return {std::min(std::ceil(unbroken), maxWidth),
           std::ceil(std::max(extent.y, style_.size * kLineHeight))};
 }

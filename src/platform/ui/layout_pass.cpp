@@ -116,8 +116,9 @@ Vec2 measureChildren(const Node& node, float maxWidth) {
 
   const float cell = cellWidth(layout, maxWidth);
   const auto heights = lineHeights(children, layout.columns, cell);
-  return {largest(children, cell).x * static_cast<float>(layout.columns) + gaps(layout, layout.columns),
-          sum(heights) + gaps(layout, heights.size())};
+  return {
+      largest(children, cell).x * static_cast<float>(layout.columns) + gaps(layout, layout.columns),
+      sum(heights) + gaps(layout, heights.size())};
 }
 
 // Puts the child in its slot. Along a `bounded` axis it is made no longer than the slot.

@@ -38,7 +38,8 @@ void ParticleBurst::onUpdate(float frameTime) {
 void ParticleBurst::paint(const Painter& painter, const Rect& box) const {
   for (const Particle& particle : particles_) {
     painter.faded(std::min(1.F, particle.secondsLeft / kFadeSeconds))
-        .sprite(particle.sprite, Rect::around(box.center() + particle.position, particle.sprite.size()),
+        .sprite(particle.sprite,
+                Rect::around(box.center() + particle.position, particle.sprite.size()),
                 particle.color);
   }
 }

@@ -12,7 +12,7 @@ struct BurstStyle {
   std::vector<Sprite> sprites;
   std::vector<Color> colors{Color::white()};
   int count = 40;
-  float speed = 700;    // Of the fastest particle, in design pixels a second.
+  float speed = 700;  // Of the fastest particle, in design pixels a second.
   float gravity = 500;
   float seconds = 1.2F;
 };

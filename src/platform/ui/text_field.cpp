@@ -15,7 +15,8 @@ void TextField::focus() { input().focus(*this); }
 
 void TextField::insert(std::string_view typed) {
   std::u32string letters = decodeUtf8(text_) + decodeUtf8(typed);
-  std::erase_if(letters, [](char32_t code) { return code < 0x20 || (code >= 0x7f && code < 0xa0); });
+  std::erase_if(letters,
+                [](char32_t code) { return code < 0x20 || (code >= 0x7f && code < 0xa0); });
   text_ = encodeUtf8(letters.substr(0, maxLength));
   compose({});
 }

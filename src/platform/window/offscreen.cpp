@@ -7,9 +7,10 @@ namespace platform {
 
 struct Offscreen::Target {
   explicit Target(Vec2 size)
-      : surface(checked(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.x), static_cast<int>(size.y), 32,
-                                                       SDL_PIXELFORMAT_RGB888),
-                        "make a screen")),
+      : surface(checked(
+            SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(size.x), static_cast<int>(size.y),
+                                           32, SDL_PIXELFORMAT_RGB888),
+            "make a screen")),
         renderer(SdlRendererPtr(checked(SDL_CreateSoftwareRenderer(surface.get()), "draw"))) {}
 
   SurfacePtr surface;

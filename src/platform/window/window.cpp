@@ -55,7 +55,8 @@ WindowPtr openWindow(const std::string& title, Vec2 designSize) {
                      kShareOfDisplay * static_cast<float>(usable.h) / designSize.y});
   }
   // The exact proportions, or a bar one pixel thin would show at an edge.
-  const auto steps = static_cast<float>(std::gcd(std::lround(designSize.x), std::lround(designSize.y)));
+  const auto steps =
+      static_cast<float>(std::gcd(std::lround(designSize.x), std::lround(designSize.y)));
   const Vec2 size = designSize / steps * std::floor(steps * (zoom > 1 && zoom < 1.25F ? 1 : zoom));
   WindowPtr window(
       checked(SDL_CreateWindow(title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,

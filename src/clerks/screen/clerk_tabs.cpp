@@ -1,8 +1,8 @@
-#include "clerks/clerk_tabs.hpp"
+#include "clerks/screen/clerk_tabs.hpp"
 
-#include "clerks/clerk_screen.hpp"
 #include "clerks/clerk_texts.hpp"
 #include "clerks/promotion/auto_promotion_preview.hpp"
+#include "clerks/screen/clerk_screen.hpp"
 #include "core/hud/hud_manager.hpp"
 #include "core/shortcuts.hpp"
 #include "core/theme/widgets.hpp"

@@ -1,11 +1,11 @@
-#include "clerks/clerk_screen.hpp"
+#include "clerks/screen/clerk_screen.hpp"
 
-#include "clerks/clerk_tabs.hpp"
 #include "clerks/draw/draw_page.hpp"
 #include "clerks/draw/reveal_page.hpp"
 #include "clerks/list/clerk_list.hpp"
 #include "clerks/promotion/auto_promotion_result.hpp"
 #include "clerks/promotion/promotion_panel.hpp"
+#include "clerks/screen/clerk_tabs.hpp"
 #include "core/hud/refresh_book.hpp"
 #include "office/tutorials/tutorial_manager.hpp"
 

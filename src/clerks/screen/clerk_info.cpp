@@ -1,4 +1,4 @@
-#include "clerks/clerk_info.hpp"
+#include "clerks/screen/clerk_info.hpp"
 
 #include "clerks/data/clerk_data.hpp"
 #include "core/hub/data_manager.hpp"

@@ -1,5 +1,3 @@
-#include "clerks/clerk_screen.hpp"
-#include "clerks/clerk_tabs.hpp"
 #include "clerks/draw/draw_page.hpp"
 #include "clerks/draw/epic_card_page.hpp"
 #include "clerks/draw/reveal_page.hpp"
@@ -8,6 +6,8 @@
 #include "clerks/promotion/auto_promotion_preview.hpp"
 #include "clerks/promotion/auto_promotion_result.hpp"
 #include "clerks/promotion/promotion_panel.hpp"
+#include "clerks/screen/clerk_screen.hpp"
+#include "clerks/screen/clerk_tabs.hpp"
 #include "core/theme/widgets.hpp"
 
 namespace farshore {
