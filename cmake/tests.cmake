@@ -9,7 +9,8 @@ function(add_test_program name)
   sources_in(sources ${TEST_FOLDERS})
   add_program(${name} SOURCES ${sources} LIBRARIES test_support ${TEST_LIBRARIES} GTest::gmock_main)
   target_precompile_headers(${name} REUSE_FROM test_support)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST PROPERTIES TIMEOUT 900)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
+                       PROPERTIES TIMEOUT 900)
 endfunction()
 
 sources_in(sources tests/support)
