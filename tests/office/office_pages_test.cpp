@@ -145,6 +145,23 @@ TEST_F(OfficeTest, ResearchCostsExperienceAndRaisesStorageAtOnceAndForGood) {
   EXPECT_FALSE(game->isShown("Office/Research"));
 }
 
+TEST_F(IdleRewards, ResearchRaisesClerkPlacesAndTheYieldOfTheHoursAway) {
+  start();
+  office().add_Exp(110);
+  openOffice("ResearchTab");
+  game->tap("Research8/Upgrade");
+  game->tap("Research1/Upgrade");
+  goTo(screen::kClerks);
+  game->skipIntroductions();
+  EXPECT_THAT(game->textOf("ClerkCount"), testing::EndsWith(" / 18"));
+
+  start(1h);
+  openOffice("ReportTab");
+  EXPECT_EQ(game->textOf("IdleTimer/dia"), "0.625 /m");
+  game->tap("IdleTimer/Open");
+  EXPECT_EQ(game->textOf("IdleRewards/dia"), "37.5");
+}
+
 TEST_F(OfficeTest, AResearchPriceShowsOneDecimalAtMost) {
   start();
   office().dic_Class_ResearchEntryData.at(tGoods::storage).upgradeExp = 156.9215F;
