@@ -119,6 +119,22 @@ TEST_F(LaunchChecks, AFailureSaysSoAndClosesTheGameEvenIfTheSavesHaveLoaded) {
   }
 }
 
+// No backend ever gives the player an id, so neither place may look as if one went missing.
+TEST_F(LaunchChecks, AnEmptyPlayerIdReadsAsOfflinePlayAndOffersNothingToCopy) {
+  start();
+  tap("Pause");
+  tap("OpenOptions");
+  EXPECT_TRUE(game->isShown("NoPlayerId"));
+  EXPECT_FALSE(game->find("Options/Copy").get<Button>().isEnabled());
+  game->back();
+  game->back();
+  tap("BottomBar/Tab3");
+  game->skipIntroductions();
+  tap("ReportTab");
+  EXPECT_TRUE(game->isShown("Report/Nickname"));
+  EXPECT_FALSE(game->isShown("Report/PlayerId"));
+}
+
 TEST_F(Ranking, ReportsTheLicencesEarnedEachTimeTheBoardOpens) {
   start();
   tap("TopBar/Rank");

@@ -31,18 +31,19 @@ Element optionPannel::build() {
                          checkBox("SkipDayEnd", text(&self->text_DayEndInfo), [panel](bool) {
                            panel->toggle_dayEndSkip();
                          }).bind(&self->checkBox_DayEndInfo));
-  Element playerId =
-      row({.gap = 12},
-          column({}, text(&self->text_userID, font::kCaption),
-                 stack({}, text(&self->text_IdIndex).named("PlayerId"),
-                       label(font::kBody, uiText(OptionText::NoPlayerId)).bind(&self->noIdNote_)))
-              .grow(),
-          textButton({.name = "Copy",
-                      .tone = Tone::Wood,
-                      .text = uiText(OptionText::Copy),
-                      .onClick = self.call(&optionPannel::copy_userID)})
-              .width(130)
-              .bind(&self->copyButton_));
+  Element playerId = row({.gap = 12},
+                         column({}, text(&self->text_userID, font::kCaption),
+                                stack({}, text(&self->text_IdIndex).named("PlayerId"),
+                                      label(font::kBody, uiText(OptionText::NoPlayerId))
+                                          .named("NoPlayerId")
+                                          .bind(&self->noIdNote_)))
+                             .grow(),
+                         textButton({.name = "Copy",
+                                     .tone = Tone::Wood,
+                                     .text = uiText(OptionText::Copy),
+                                     .onClick = self.call(&optionPannel::copy_userID)})
+                             .width(130)
+                             .bind(&self->copyButton_));
 
   const auto section = [](Element content) { return inset(content.padding({20, 16})); };
   return popup(std::move(self),
