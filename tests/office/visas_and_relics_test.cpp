@@ -20,6 +20,9 @@ TEST_F(Visas, OpenOneDistrictAfterAnotherAndAreSavedWithTheirReward) {
   tap({"elf/BuyVisa", "VisaPanel/Buy"});
   expectAlert(alert::kGoldShort);
   EXPECT_FALSE(hub().kingdomData->kingdom(kElf).isOpen());
+  EXPECT_EQ(gold(), price - 1);
+  EXPECT_TRUE(game->isShown("VisaPanel"));
+  EXPECT_FALSE(game->isShown("PurchaseReward"));
 
   gold() = price;
   tap({"VisaPanel/Buy"});
@@ -80,6 +83,8 @@ TEST_F(Relics, AreSoldForFlowersInTheCatalogueButNotInStorage) {
   tap({"BottomBar/Tab1", "Wholesale/RelicsTab", "Relic30009/Price", "RelicOrderSheet/Buy"});
   expectAlert(alert::kFlowersShort);
   EXPECT_TRUE(owned.empty());
+  EXPECT_EQ(wallet().Goods_Flower, price - 1);
+  EXPECT_TRUE(game->isShown("RelicOrderSheet/Buy"));
   EXPECT_EQ(game->textOf("Relic30009/Buffs"), "Per guest : +6, Sale time : -0.4s");
 
   wallet().Goods_Flower = price;

@@ -62,9 +62,11 @@ TEST_F(TownPanel, StoresAreBoughtInPlotOrder) {
 TEST_F(TownPanel, AnUpgradeGivesWhatItsPreviewPromisedUpToTheTopLevel) {
   openStoreA();
   gold() = storeLevel(kHuman, 0, 2).bI_Cost - 1;
+  const BigInt before = gold();
   tap({"Upgrade"});
   expectAlert(alert::kGoldShort);
   EXPECT_EQ(store(100).storeLvID, 1);
+  EXPECT_EQ(gold(), before);
 
   const int top = topStoreLevel(kHuman, 0);
   for (int level = 2; level <= top; ++level) {
@@ -94,6 +96,7 @@ TEST_F(TownPanel, AFacilityCharmsTheStoresOfItsOwnDistrictOnly) {
   tap({"lamp/Raise"});
   expectAlert(alert::kGoldShort);
   EXPECT_EQ(store(100).f_LikeAblility, here);
+  EXPECT_EQ(game->textOf("lamp/State"), "OPEN");
 
   for (int level = 0; level < std::ssize(levels); ++level) {
     gold() = hub().kingdomData->calcurate_propCost(kHuman, tKingdomProp::lamp, 0, level);
