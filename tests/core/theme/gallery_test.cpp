@@ -114,9 +114,11 @@ TEST_P(Gallery, EveryWidgetFitsAndAnswersAFinger) {
   field->eraseLast();
   field->compose("한");
   EXPECT_EQ(textOf("Field"), "오あ한");
+  step();
+  expectClean("widgets");
 
   tap("Choice");
-  expectClean("widgets");
+  expectClean("options");
   tap("Option2");
   EXPECT_EQ(choice->value(), 2);
   EXPECT_FALSE(isShown("Options"));
