@@ -3,6 +3,7 @@
 #include "core/data/wallet.hpp"
 #include "core/hub/data_manager.hpp"
 #include "core/sprites/sprite_registry.hpp"
+#include "support/comma_locale.hpp"
 #include "support/game_fixture.hpp"
 #include "support/game_state.hpp"
 #include "tables/all_tables.hpp"
@@ -184,6 +185,7 @@ class PreferenceDefaults : public GameTest {
 };
 
 TEST_F(PreferenceDefaults, FillWhatIsMissingAndNeverReplaceAChoice) {
+  const CommaLocale device;
   setDefaults(
       "a\t0.8\tf_bgmVolume\tt_Float\nb\t tRUE "
       "\tb_SeeThiefPage\tt_Bool\nc\t2\ti_VevurLanguge\tt_Int\n");

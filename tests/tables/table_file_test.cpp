@@ -6,6 +6,7 @@
 #include <random>
 
 #include "platform/support/asset_directory.hpp"
+#include "support/comma_locale.hpp"
 #include "tables/row_view.hpp"
 #include "tables/table_store.hpp"
 
@@ -26,6 +27,8 @@ const std::string kHeader =
     "string\tint\tfloat\tbool\ttGoods\tstring\n";
 
 TEST(TableFile, WhatASpreadsheetSavesLoads) {
+  // The decimal point of a table is ".", also on a device that writes "0,8".
+  const CommaLocale device;
   TableStore store;
   store.overlay("Sample",
                 "\xEF\xBB\xBF"

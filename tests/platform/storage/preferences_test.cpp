@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "playtest/temp_dir.hpp"
+#include "support/comma_locale.hpp"
 
 namespace platform {
 namespace {
@@ -22,6 +23,7 @@ class PreferencesTest : public testing::Test {
 };
 
 TEST_F(PreferencesTest, KeepTheirTypesAcrossRunsAndAreWrittenOnlyOnChange) {
+  const farshore::CommaLocale device;
   preferences_.setBool("seen", true);
   preferences_.setInt("language", 2);
   preferences_.setString("name", "../가");
