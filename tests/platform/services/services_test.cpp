@@ -11,7 +11,9 @@ namespace {
 
 using testing::ElementsAre;
 using testing::EndsWith;
+using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 class ServicesTest : public testing::Test, public ServicePresenter {
  protected:
@@ -188,6 +190,19 @@ TEST_F(ServicesTest, AnalyticsKeepTheLatestEventsWithinACap) {
   std::size_t bytes = 0;
   for (const auto& [name, text] : dir_.snapshot()) bytes += text.size();
   EXPECT_LT(bytes, 300'000);
+}
+
+TEST_F(ServicesTest, ReportsReachTheProfileUnlessTheirSwitchSaysOtherwise) {
+  services_->crashReports().report("out of goods");
+  EXPECT_THAT(dir_.read("crashes.log"), EndsWith("2027-01-31T00:00:00 out of goods\n"));
+
+  launch({.analytics = true, .crashReports = true});
+  EXPECT_FALSE(services_->crashReports().isCollecting());
+  services_->analytics().logEvent("unheard");
+  services_->crashReports().report("unheard");
+  for (const auto& [name, text] : dir_.snapshot()) {
+    EXPECT_THAT(text, Not(HasSubstr("unheard"))) << name;
+  }
 }
 
 }  // namespace
