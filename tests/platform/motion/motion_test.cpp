@@ -136,6 +136,21 @@ TEST_F(Motion, AYoyoAndAShakeEndWhereTheyBegan) {
   EXPECT_EQ(node.position, (Vec2{5, 7}));
 }
 
+TEST_F(Motion, ARestartingLoopBeginsAgainAndCompletesOnceAtItsEnd) {
+  tweenMoveX(node, 10, 1).ease(Ease::Linear).loops(3).onComplete(note(1));
+  tweenMoveY(node, 10, 1).ease(Ease::Linear).loops(kForever).onComplete(note(2));
+  wait(2.5F);
+  EXPECT_NEAR(node.position.x, 5, 0.2);
+  EXPECT_NEAR(node.position.y, 5, 0.2);
+  EXPECT_THAT(notes, IsEmpty());
+
+  wait(1);
+  EXPECT_EQ(node.position.x, 10);
+  wait(100);
+  EXPECT_THAT(notes, ElementsAre(1));
+  EXPECT_EQ(tweens().activeCount(), 1U);
+}
+
 TEST(Curves, HaveNoJumpsAndOnlyTheBackCurvesOvershoot) {
   for (int number = 0; number <= static_cast<int>(Ease::OutBounce); ++number) {
     const auto ease = static_cast<Ease>(number);
