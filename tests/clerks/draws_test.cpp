@@ -132,6 +132,10 @@ TEST_F(ClerkDraws, TenCardsTurnOneByOneAndOnlyThenJoinTheList) {
   diamonds() = 900;
   hub().timeData->Active_WorldTimerSpeedUp_Ingame();
   game->tap("DrawTen");
+  // A card turns at the button's word only.
+  game->tap(game->rectOf(*game->findAll("Reveal/Card").front()).center());
+  game->wait(2);
+  EXPECT_EQ(cardsFaceUp(), 0);
   game->tap("Reveal/Open");
   game->wait(4.9F);
   EXPECT_EQ(cardsFaceUp(), 3);
@@ -189,22 +193,37 @@ TEST_F(ClerkDraws, AnEpicCardShakesThenBurstsThenSounds) {
 TEST_F(ClerkDraws, LeavingMidRevealGivesEachClerkOneIconAndSparesTheNextDraw) {
   onlyDraw(kMarina);
   startWith();
-  diamonds() = 1800;
+  diamonds() = 2700;
   setCapacity(30);
+  const auto leaveAndReturn = [&] {
+    auto& hud = UI_FixedManager::Instance();
+    hud.Switch_MainCategory(screen::kOffice, screen::kClerks);
+    hud.Switch_MainCategory(screen::kClerks, screen::kOffice);
+    EXPECT_FALSE(game->isShown("Reveal"));
+    EXPECT_THAT(listedKeys(), UnorderedElementsAreArray(clerks().dic_MyClerk.keys()));
+  };
+  // Before a card is turned, and halfway through with a clerk granted meanwhile.
+  game->tap("DrawTen");
+  leaveAndReturn();
   game->tap("DrawTen");
   game->tap("Reveal/Open");
   game->wait(1);
   clerks().inApp_AddNewClerk({kFern});
-  auto& hud = UI_FixedManager::Instance();
-  hud.Switch_MainCategory(screen::kOffice, screen::kClerks);
-  hud.Switch_MainCategory(screen::kClerks, screen::kOffice);
-  EXPECT_FALSE(game->isShown("Reveal"));
+  leaveAndReturn();
+
+  game->tap("PromotionTab");
+  game->tap("PromoteAll");
+  game->tap("AutoPromotion/Confirm");
+  EXPECT_THAT(game->findAll("AutoPromotionResult/Clerk"), SizeIs(10));
+  game->back();
   EXPECT_THAT(listedKeys(), UnorderedElementsAreArray(clerks().dic_MyClerk.keys()));
 
+  game->tap("DrawTab");
+  const int promotionSounds = fanfares();
   game->tap("DrawTen");
   game->wait(8);
   EXPECT_EQ(cardsFaceUp(), 0);
-  EXPECT_EQ(fanfares(), 0);
+  EXPECT_EQ(fanfares(), promotionSounds);
 }
 
 using ClerkSaves = ClerkTest;
