@@ -35,6 +35,8 @@ foreach(script ${scripts})
 endforeach()
 add_test(NAME Assets.sound
          COMMAND ${BASH} ${PROJECT_SOURCE_DIR}/tests/assets/check_sound.sh ${ASSET_DIR})
+add_test(NAME Assets.sprites COMMAND ${BASH} ${PROJECT_SOURCE_DIR}/tests/assets/check_sprites.sh
+                                     ${ASSET_SOURCE}/art ${ASSET_DIR})
 
 sources_in(sources tools/benchmarks)
 add_program(benchmarks SOURCES ${sources}
