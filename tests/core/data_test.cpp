@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "core/data/game_clock.hpp"
 #include "core/data/player_prefs.hpp"
 #include "core/data/wallet.hpp"
@@ -172,6 +174,24 @@ TEST_F(GameClock, TheSpeedUpEndsUnlessNoAdsIsOwned) {
     gameClock().InActive_WorldTimerSpeedUp_Ingame();
     EXPECT_EQ(gameClock().timerWorldSpeed, noAds ? 2 : 1);
     EXPECT_EQ(tweens().timeScale, gameClock().timerWorldSpeed);
+  }
+}
+
+// Nothing in play converts these, but a caller would rely on them counting from 1970.
+TEST_F(GameClock, TheUnusedConversionsCountWholeSecondsFromTheEpoch) {
+  start();
+  using Clock = timeDataComponent;
+  EXPECT_EQ(Clock::UTCToDataTime(86'400 + 61), DateTime(1970, 1, 2, 0, 1, 1));
+  for (const int seconds : {0, 1'801'440'000, std::numeric_limits<int>::max()}) {
+    EXPECT_EQ(Clock::UTCDateToUnixTime(Clock::UTCToDataTime(seconds) + 999ms), seconds);
+  }
+  gameClock().Initialized_LoginTime_uLong(1'500);
+  EXPECT_TRUE(log.hasLogged("############ LoginTime : 1970-01-01T00:00:01.5"));
+
+  const DateTime now = gameClock().get_EndGameTime();
+  for (const tCalculTime unit : {tCalculTime::cho, tCalculTime::bun, tCalculTime::sigan}) {
+    const DateTime back = gameClock().get_NewInitializeTime_withRestTime(unit, now - 5'432s);
+    EXPECT_NEAR(back.secondsSince(now), 0, 1e-3) << enumName(unit);
   }
 }
 
