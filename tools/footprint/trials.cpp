@@ -47,10 +47,12 @@ class WindowedGame final : public playtest::Driver {
   // Runs at the window's own pace, and returns the frame times.
   std::vector<float> runFor(float seconds) {
     std::vector<float> frameTimes;
-    for (window.nextFrame(runtime()); seconds > 0; seconds -= frameTimes.back()) {
+    window.nextFrame(runtime());
+    while (seconds > 0) {
       frameTimes.push_back(window.nextFrame(runtime()).value());
       stepUndrawn(frameTimes.back());
       window.show(runtime());
+      seconds -= frameTimes.back();
     }
     return frameTimes;
   }

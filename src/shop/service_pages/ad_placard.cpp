@@ -48,10 +48,12 @@ void AdPlacard::onShown() { countDown().start(*this); }
 // On frame time, since tweens are held with the day and hurried by the world speed-up.
 Routine AdPlacard::countDown() {
   const std::string format = shopText(ShopText::AdRewardIn);
-  for (float left = seconds_; left > 0; left -= stage().frameTime()) {
+  float left = seconds_;
+  while (left > 0) {
     countdown_->setText(StringEx::Format(format, static_cast<int>(std::ceil(left))));
     progress_->setFillAmount(1 - left / seconds_);
     co_await nextFrame();
+    left -= stage().frameTime();
   }
   isWatched_ = true;
   waiting_->hide();
