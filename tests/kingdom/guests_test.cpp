@@ -263,6 +263,22 @@ TEST_F(Guests, TipOfAQuickSecondSaleIsNotLeftFadedByTheFirst) {
   EXPECT_EQ(game->find("TipBalloon").alpha, 1);
 }
 
+// However busy the buttons and alerts keep the general effects, a sale is heard.
+TEST_F(Guests, CoinsAndCoolTradesRingOnTheirOwnEffects) {
+  start();
+  auto& stands = *sales().Component_DisplayStand;
+  stands.On_PersuadingBar_changeDistrict(kHuman, 0, true, 1.6F, 0.65F);
+  game->audio.forgetPlayed();
+  for (int count = 0; count < 8; ++count) playEffect(tSoundEffect::btnBack);
+  stands.set_MakingGoodsBalloon(kHuman, 0, {"5a", 0, 1});
+  game->wait(0.1F);
+
+  std::vector<std::string> clips;
+  for (const auto& played : game->audio.played()) clips.push_back(played.clip);
+  EXPECT_THAT(clips, Contains("Effects/coinUpdate"));
+  EXPECT_THAT(clips, Contains("Effects/cool"));
+}
+
 TEST_F(Guests, EveryComplaintFitsOverItsStoreOnEveryScreen) {
   const std::pair<const char*, Vec2> devices[] = {
       {"ko", {720, 1280}}, {"en", {1080, 2340}}, {"ja", {1536, 2048}}};

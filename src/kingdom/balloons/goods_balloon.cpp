@@ -1,6 +1,7 @@
 #include "kingdom/balloons/goods_balloon.hpp"
 
 #include "core/shortcuts.hpp"
+#include "core/sound/sound_manager.hpp"
 #include "core/sprites/sprite_registry.hpp"
 #include "platform/ui/canvas.hpp"
 
@@ -25,7 +26,9 @@ void prefab_makeGoods::setGoodsBalloon(Vec2 v2_startPosition, tGoods t_Goods,
   node().position = node().position + offset_;
   Image_Goods->setSprite(sprites().gr_icons->dic_miniGoods.at(t_Goods));
   Text_GoodsValue->setText(String_GoodsValue);
-  if (t_Goods == tGoods::coin) playEffect(tSoundEffect::coinUpdate);
+  // Sales ring on effects of their own, so that a busy market never silences a button.
+  if (t_Goods == tGoods::coin)
+    soundManager::Instance().playSoudEffect_CoinUpdate(tSoundEffect::coinUpdate);
   delayedCall(node(), delayTime, [this] { rise(); });
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/data/tuning.hpp"
 #include "core/shortcuts.hpp"
+#include "core/sound/sound_manager.hpp"
 #include "core/text/percentages.hpp"
 #include "core/text/string_ex.hpp"
 #include "core/theme/palette.hpp"
@@ -67,7 +68,7 @@ void persuadingBarSlot::persuade(float tradeSeconds, float secondsLeft) {
       .ease(Ease::Linear)
       .onComplete([this] {
         if (b_CoolTrade) {
-          playEffect(tSoundEffect::cool);
+          soundManager::Instance().playSoudEffect_CoinUpdate(tSoundEffect::cool);
           reactCoolly(kCoolSeconds);
         } else {
           stopCountdown();
