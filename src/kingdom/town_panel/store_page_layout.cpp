@@ -11,6 +11,8 @@ namespace {
 
 constexpr float kStaffHeight = 214;
 constexpr float kArrowSize = 20;
+// The store's picture keeps this shape on a tall screen, where the stats spread out beside it.
+constexpr Vec2 kPictureSize = {196, 300};
 
 Element section(const char* iconName, Label** heading, Element content) {
   return column({.gap = 6}, row({.gap = 8}, image(icon(iconName)).size(34), text(heading)),
@@ -93,7 +95,10 @@ Element StoreInfoComponent::buildLevel(Action onUpgrade) {
 
   return headedCard(
       color::kWood, std::move(heading),
-      row({.gap = 14, .align = Align::Stretch}, picture_.build(1.3F).width(196),
+      row({.gap = 14, .align = Align::Stretch},
+          picture_.build(1.3F)
+              .size(kPictureSize.x, kPictureSize.y)
+              .aligned(Align::Stretch, Align::Center),
           column({.gap = 4}, stats.grow(), upgrade.height(76).bind(&upgradeButton_)).grow()));
 }
 
