@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <array>
+#include <limits>
 
 #include "core/text/percentages.hpp"
 #include "core/text/string_ex.hpp"
@@ -84,6 +85,9 @@ TEST(TextFormat, NumbersFollowThePictureOfTheirPlaceholder) {
       {"{0:00}", 120, "120"},
       {"{0}", 0.1F + 0.2F, "0.3"},
       {"{0}", 2e7F, "20000000"},
+      {"{0:0.#}", std::numeric_limits<float>::infinity(), "\u221e"},
+      {"{0:0.#}", -std::numeric_limits<float>::infinity(), "-\u221e"},
+      {"{0}", std::numeric_limits<float>::quiet_NaN(), "NaN"},
       {"{0}/{0}", tKingdomTribe::elf, "elf/elf"}};
   for (const auto& [format, value, expected] : cases) {
     EXPECT_EQ(StringEx::Format(format, value), expected);

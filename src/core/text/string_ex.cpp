@@ -57,6 +57,11 @@ template <std::floating_point Real>
 void append(std::string& text, Real value, std::string_view format) {
   // Too few digits to show the error of the type, so that 0.1 + 0.2 reads 0.3.
   constexpr int kDigits = std::same_as<Real, float> ? 7 : 15;
+  // A cost that has run past the largest float reads as the runtime's symbols, not as "inf".
+  if (!std::isfinite(value)) {
+    text += std::isnan(value) ? "NaN" : value < 0 ? "-\u221e" : "\u221e";
+    return;
+  }
   if (format.empty() && std::abs(value) < std::pow(10.0, kDigits)) {
     text += fmt::format("{:.{}g}", value, kDigits);
     return;
