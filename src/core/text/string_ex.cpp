@@ -57,7 +57,7 @@ template <std::floating_point Real>
 void append(std::string& text, Real value, std::string_view format) {
   // Too few digits to show the error of the type, so that 0.1 + 0.2 reads 0.3.
   constexpr int kDigits = std::same_as<Real, float> ? 7 : 15;
-  // A cost that has run past the largest float reads as the runtime's symbols, not as "inf".
+  // A cost that has run past the largest float reads as the infinity sign, not as "inf".
   if (!std::isfinite(value)) {
     text += std::isnan(value) ? "NaN" : value < 0 ? "-\u221e" : "\u221e";
     return;
