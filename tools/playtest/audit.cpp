@@ -30,6 +30,16 @@ bool hasPlaceholder(std::string_view text) {
   return false;
 }
 
+std::string withoutPlayerTexts(std::string text, const std::vector<std::string>& playerTexts) {
+  for (const std::string& typed : playerTexts) {
+    if (typed.empty()) continue;
+    for (auto at = text.find(typed); at != std::string::npos; at = text.find(typed, at)) {
+      text.erase(at, typed.size());
+    }
+  }
+  return text;
+}
+
 bool scrollsIntoView(const Node& node) {
   const Node* parent = touchParent(node);
   return parent && (parent->layout().scrolls || scrollsIntoView(*parent));
@@ -46,25 +56,27 @@ bool spillsOut(const Node& node) {
   return !Rect::ofSize(sizeOf(parent)).inset(-kRounding).contains(node.layoutResult().frame);
 }
 
-void auditLabel(const Label& label, Findings& findings) {
+void auditLabel(const Label& label, const std::vector<std::string>& playerTexts,
+                Findings& findings) {
   const std::string& text = label.text();
+  const std::string gameText = withoutPlayerTexts(text, playerTexts);
   const auto report = [&](std::string_view fault) {
     findings.push_back(fmt::format("{}: \"{}\"", fault, text));
   };
   if (label.overflows()) report("the text does not fit");
   if (!text.empty() && isOffScreen(label.node())) report("the text runs off the screen");
-  if (hasPlaceholder(text)) report("a placeholder is not filled");
-  if (text.find("\\n") != std::string::npos) report("a line break is spelt out");
+  if (hasPlaceholder(gameText)) report("a placeholder is not filled");
+  if (gameText.find("\\n") != std::string::npos) report("a line break is spelt out");
   for (const char32_t code : decodeUtf8(text)) {
     if (code != '\n' && !assetFont().hasGlyph(code)) report("a glyph is missing");
   }
 }
 
-Findings auditInterfaceObject(const Node& node) {
+Findings auditInterfaceObject(const Node& node, const std::vector<std::string>& playerTexts) {
   Findings findings;
   const Vec2 size = sizeOf(node);
   if (spillsOut(node)) findings.emplace_back("it spills out of its parent");
-  if (const auto* label = node.find<Label>()) auditLabel(*label, findings);
+  if (const auto* label = node.find<Label>()) auditLabel(*label, playerTexts, findings);
   if (const auto* image = node.find<Image>();
       image && !image->sprite() && image->fit != Fit::Plain) {
     findings.emplace_back("the picture is missing");
@@ -80,12 +92,12 @@ Findings auditInterfaceObject(const Node& node) {
 
 }  // namespace
 
-Findings audit() {
+Findings audit(const std::vector<std::string>& playerTexts) {
   Findings all;
   stage().root().forEachShown([&](const Node& node) {
     Findings findings;
     if (node.parent() && node.parent()->findInParents<Canvas>()) {
-      findings = auditInterfaceObject(node);
+      findings = auditInterfaceObject(node, playerTexts);
     } else if (const auto* renderer = node.find<SpriteRenderer>(); renderer && !renderer->sprite) {
       findings.emplace_back("the picture is missing");
     }

@@ -102,7 +102,7 @@ void Commands::dispatch(const std::string& command, const std::string& rest, jso
   } else if (command == "shot") {
     game_.shot(rest);
   } else if (command == "audit") {
-    const auto findings = audit();
+    const auto findings = audit(game_.typedTexts());
     if (!findings.empty()) throw Failure(fmt::format("{}", fmt::join(findings, "; ")));
   } else if (command == "monkey") {
     monkey_.act(static_cast<int>(expectNumbers(rest, 1)[0]));

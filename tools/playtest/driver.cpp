@@ -140,6 +140,7 @@ void Driver::type(std::string_view text) {
   TextField* field = runtime().input.focusedField();
   if (!field) throw Failure("no text field has the focus");
   field->insert(text);
+  typed_.emplace_back(text);
   step();
 }
 

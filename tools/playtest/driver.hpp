@@ -51,6 +51,8 @@ class Driver {
   void drag(Vec2 from, Vec2 to);
   void type(std::string_view text);
   void back();
+  // Everything typed so far, each as one piece.
+  const std::vector<std::string>& typedTexts() const { return typed_; }
 
   // A point at which a finger reaches the object as things stand.
   static std::optional<Vec2> reachablePoint(const Node& node);
@@ -64,6 +66,7 @@ class Driver {
   std::optional<Vec2> bringIntoReach(std::string_view name);
 
   std::optional<Offscreen> screen_;
+  std::vector<std::string> typed_;
 };
 
 }  // namespace playtest

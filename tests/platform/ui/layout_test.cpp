@@ -57,6 +57,11 @@ TEST_F(Layouts, TextShrinksBeforeTheAuditCallsItCutOff) {
   find("text").get<Label>().setText("Wholesale {0}\\n");
   EXPECT_THAT(playtest::audit(), ElementsAre(HasSubstr("does not fit"), HasSubstr("placeholder"),
                                              HasSubstr("line break")));
+  // A name that the player typed so is no fault; the game's own placeholder beside it still is.
+  find("text").get<Label>().setText("{0}\\n {1}");
+  EXPECT_THAT(playtest::audit({"{0}\\n"}), ElementsAre(HasSubstr("placeholder")));
+  find("text").get<Label>().setText("{0}\\n");
+  EXPECT_THAT(playtest::audit({"{0}\\n"}), testing::IsEmpty());
 }
 
 TEST(LineBreaks, FollowEachLanguagesRules) {
