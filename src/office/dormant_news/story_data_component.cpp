@@ -12,9 +12,6 @@
 namespace farshore {
 namespace {
 
-constexpr const char* fKey_KingdomStoryEvent = "kingdomEvent";
-constexpr const char* fKey_NewsRecord = "NewRecord";
-
 std::vector<int> itemIDs(const std::string& list) {
   std::vector<int> ids;
   for (const std::string& id : split(list, ',')) ids.push_back(toInt32(parseBigInt(id)));

@@ -17,6 +17,8 @@ namespace farshore {
 class StoryDataComponent : public Component {
  public:
   static constexpr const char* FileName_storySaveData = "StoryData.es3";
+  static constexpr const char* fKey_KingdomStoryEvent = "kingdomEvent";
+  static constexpr const char* fKey_NewsRecord = "NewRecord";
 
   struct class_StoryDataForm {
     std::string storyID;

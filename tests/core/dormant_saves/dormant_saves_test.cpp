@@ -63,15 +63,32 @@ TEST_F(DormantSaves, ADamagedFileGivesItsBackupOrElseTheDefault) {
   }
 }
 
-TEST_F(DormantSaves, OpenSslReadsWhatIsWritten) {
+TEST_F(DormantSaves, OpenSslAndTheSaveReadEachOther) {
+  const auto hex = [](std::string_view bytes) {
+    return fmt::format("{:02x}",
+                       fmt::join(std::vector<unsigned char>(bytes.begin(), bytes.end()), ""));
+  };
+  const auto openssl = [&](const char* direction, std::string_view key, std::string_view vector,
+                           const char* in, const char* out) {
+    const std::string command =
+        fmt::format("openssl enc {} -aes-128-cbc -K {:0<32} -iv {} -in '{}' -out '{}'", direction,
+                    hex(key), hex(vector), (profile / in).string(), (profile / out).string());
+    return std::system(command.c_str());
+  };
+
+  // A short key is padded with zeros.
   const std::string bytes = decodeBase64(LocalSave::Encrypt("먼 바닷가 Farshore", "short"));
   profile.write("cipher", bytes.substr(kAesBlockSize));
-  const std::vector<unsigned char> vector(bytes.begin(), bytes.begin() + kAesBlockSize);
-  const std::string command = fmt::format(
-      "openssl enc -d -aes-128-cbc -K {:0<32} -iv {:02x} -in '{}' -out '{}'", "73686f7274",
-      fmt::join(vector, ""), (profile / "cipher").string(), (profile / "plain").string());
-  ASSERT_EQ(std::system(command.c_str()), 0);
+  ASSERT_EQ(openssl("-d", "short", bytes.substr(0, kAesBlockSize), "cipher", "plain"), 0);
   EXPECT_EQ(profile.read("plain"), "먼 바닷가 Farshore");
+
+  // A long one is cut to a block.
+  const std::string vector = secureRandomBytes(kAesBlockSize);
+  profile.write("plain", "{\"AllTutorialEnd\": true}");
+  ASSERT_EQ(
+      openssl("-e", std::string_view(kKey).substr(0, kAesBlockSize), vector, "plain", "cipher"), 0);
+  EXPECT_EQ(LocalSave::Decrypt(encodeBase64(vector + profile.read("cipher")), kKey),
+            "{\"AllTutorialEnd\": true}");
 }
 
 TEST_F(DormantSaves, ThePriceListsRunBesideTheItemIds) {
