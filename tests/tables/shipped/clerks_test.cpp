@@ -44,6 +44,32 @@ TEST_F(ShippedTables, EveryClerkHasATribeANameOfTheirOwnAndACareer) {
   });
 }
 
+TEST_F(ShippedTables, EachTribeHasFourClerksOfEachBirthGradeAndEveryGradeCanBeReached) {
+  using enum tClerkGrade;
+  std::map<tKingdomTribe, std::map<tClerkGrade, int>> counts;
+  std::set<tClerkGrade> reachable;
+  eachRow<D_ClerkIdentity>([&](auto row) {
+    const auto tribe = row.f_tKingdomTribe();
+    const int number = row.f_ID() - 100 * static_cast<int>(tribe);
+    EXPECT_THAT(number, IsBetween(1, tribe == tKingdomTribe::farshore ? 4 : 12));
+    ++counts[tribe][row.f_tClerkGrade()];
+    for (auto grade = row.f_tClerkGrade(); grade >= row.f_tClerkMaxPromotionGrade();
+         grade = static_cast<tClerkGrade>(static_cast<int>(grade) - 1)) {
+      reachable.insert(grade);
+      if (grade == Myth) break;
+    }
+  });
+  const std::map<tClerkGrade, int> fourOfEach{{normal, 4}, {rare, 4}, {epic, 4}};
+  for (const auto tribe : kKingdoms)
+    EXPECT_EQ(counts[tribe], fourOfEach) << platform::enumName(tribe);
+  EXPECT_EQ(counts[tKingdomTribe::farshore], (std::map<tClerkGrade, int>{{epic, 4}}));
+  EXPECT_EQ(counts.size(), 4U);
+  for (const auto grade : platform::kEnumValues<tClerkGrade>) {
+    if (grade == none) continue;
+    EXPECT_THAT(reachable, Contains(grade)) << platform::enumName(grade);
+  }
+}
+
 TEST_F(ShippedTables, PromotionsTakeOneOrTwoMaterials) {
   eachRow<D_ClerkPromotionCondition>([](auto row) {
     if (row.f_tPromotionCondition() == tPromotionCondition::none) return;

@@ -1,5 +1,6 @@
 #include <cstdint>
 #include <limits>
+#include <random>
 
 #include "tables/shipped/shipped_tables.hpp"
 
@@ -13,6 +14,8 @@ using testing::Each;
 using testing::IsSupersetOf;
 using testing::MatchesRegex;
 using testing::Not;
+
+auto Within(double low, double high) { return testing::AllOf(testing::Ge(low), testing::Le(high)); }
 
 TEST_F(ShippedTables, GoodsAndRelicsShareOneSetOfIds) {
   std::set<int> ids = idsOf<D_ItemInfo>();
@@ -86,6 +89,114 @@ TEST_F(ShippedTables, EveryPriceScenarioIsOneBlockOfTheSameSizeAndWeight) {
     EXPECT_EQ(blocks.at(scenario).size(), blocks.at(kBase).size());
     EXPECT_EQ(weightOf(scenario), weightOf(kBase));
   }
+}
+
+TEST_F(ShippedTables, IdsFollowTheLicenceTheyBelongTo) {
+  std::map<int, std::set<int>> goodsOfLevel;
+  eachRow<D_ItemInfo>([&](auto row) {
+    const int level = row.f_ilicenseLevel();
+    const int licence = 10000 + 100 * level;
+    switch (row.f_tItemPanelType()) {
+      case license:
+        EXPECT_EQ(row.f_iID(), licence);
+        EXPECT_THAT(level, IsBetween(1, 10));
+        break;
+      case MythRelicLicense:
+        EXPECT_EQ(row.f_iID(), 11100);
+        EXPECT_EQ(itemWithId(11000).f_iReplacementItemID(), 11100);
+        break;
+      case item:
+        EXPECT_EQ(row.f_iID() - row.f_iID() % 100, licence);
+        goodsOfLevel[level].insert(row.f_iID() % 100);
+        break;
+      default:
+        EXPECT_THAT(row.f_iID(), IsBetween(20100, 20399)) << "visas are numbered by district";
+    }
+  });
+  ASSERT_EQ(goodsOfLevel.size(), 11U);
+  for (const auto& [level, kinds] : goodsOfLevel) {
+    EXPECT_THAT(kinds, testing::ElementsAre(1, 2, 3, 4)) << "level " << level;
+  }
+
+  const auto numberedFrom = [](const std::set<int>& ids, int first) {
+    return ids.size() > 0 && *ids.begin() == first && *ids.rbegin() == first + std::ssize(ids) - 1;
+  };
+  EXPECT_TRUE(numberedFrom(idsOf<D_relicInfo>(), 30001));
+  EXPECT_TRUE(numberedFrom(idsOf<D_MythRelicInfo>(), 40001));
+}
+
+// A new player's goods cost a few tens of thousands, so that a single step shows in the price;
+// each level's goods cost three to four times those of the level before.
+TEST_F(ShippedTables, GoodsStartNearFortyThousandAndRiseThreeToFourTimesALevel) {
+  std::map<int, double> costOfKind;
+  eachRow<D_ItemInfo>([&](auto row) {
+    if (row.f_tItemPanelType() != item) return;
+    const auto cost = static_cast<double>(platform::toInt64(parseCost(row.f_sBaseCost())));
+    if (row.f_ilicenseLevel() == 1) {
+      EXPECT_THAT(cost, Within(30'000, 60'000));
+    }
+    const int kind = row.f_iID() % 100;
+    if (costOfKind.contains(kind)) {
+      EXPECT_THAT(cost / costOfKind[kind], Within(3.0, 4.0));
+    }
+    costOfKind[kind] = cost;
+  });
+}
+
+// Goods are bought at their base cost, so a market has to pay more than that on the whole, and
+// still dip below it now and then. The walk follows the price move's own rules, from a new price.
+TEST_F(ShippedTables, MarketsPayAFifthToAHalfOverCostAndFallBelowItNowAndThen) {
+  struct Outcome {
+    int reach;
+    int steps;
+    tFluctuationScenario next;
+  };
+  using enum tFluctuationScenario;
+  std::map<tFluctuationScenario, std::vector<Outcome>> outcomes;
+  for (const auto& [scenario, rows] :
+       groupRows<D_FluctuationScenario>([](auto row) { return row.f_tFluctuationScenario(); })) {
+    int reach = 0;
+    for (const auto row : rows) {
+      reach += row.f_iPercentage();
+      outcomes[scenario].push_back({reach, row.f_iFluctuationsRate(), row.f_nextCase()});
+    }
+  }
+  const int top = outcomes.at(baseScenario).back().reach;
+  constexpr int kMoves = 100'000;
+
+  eachRow<D_ItemInfo>([&](auto row) {
+    if (row.f_tItemPanelType() != item) return;
+    const std::int64_t base = platform::toInt64(parseCost(row.f_sBaseCost()));
+    const std::int64_t lowest = platform::toInt64(parseCost(row.f_sMinimumMaginotCost()));
+    const std::int64_t highest = platform::toInt64(parseCost(row.f_sMaxMaginotCost()));
+    const std::int64_t step = std::stoll(row.f_sFluctuationBasCost());
+    std::mt19937 chance(row.f_iID());
+    std::uniform_int_distribution<int> draw(0, top);
+    std::int64_t price = base;
+    auto scenario = baseScenario;
+    double margin = 0;
+    int movesBelow = 0;
+    for (int move = 0; move < kMoves; ++move) {
+      const auto& block = outcomes.at(scenario);
+      const int drawn = draw(chance);
+      const auto outcome = std::ranges::find_if(block, [&](auto o) { return o.reach >= drawn; });
+      const Outcome& taken = outcome == block.end() ? block.back() : *outcome;
+      price += step * taken.steps;
+      scenario =
+          scenario == baseScenario && taken.next == baseScenario ? ScenarioChaos : taken.next;
+      if (price <= lowest) {
+        price = lowest;
+        scenario = Scenario0;
+      } else if (price >= highest) {
+        price = highest;
+        scenario = Scenario3;
+      }
+      margin += static_cast<double>(price - base) / static_cast<double>(base);
+      movesBelow += price < base ? 1 : 0;
+    }
+    EXPECT_THAT(margin / kMoves, Within(0.20, 0.50));
+    EXPECT_THAT(static_cast<double>(movesBelow) / kMoves, Within(0.10, 0.25));
+  });
 }
 
 TEST_F(ShippedTables, RelicsHaveKnownBuffsAndAPrice) {

@@ -70,6 +70,19 @@ TEST_F(ShippedTables, StoresStandInPlotOrderAtALevelOfTheirDistrict) {
   });
 }
 
+// A store has two staff places; a starting clerk named to no store waits in the dormitory.
+TEST_F(ShippedTables, StartingClerksWorkInAnOpenStoreTwoAtMost) {
+  std::map<int, int> staff;
+  eachRow<D_ClerkSaveList>([&](auto row) {
+    const auto store = D_StartingStore::FindEntity(
+        [&](auto candidate) { return candidate.f_iID() == row.f_iWorkingStoreID(); });
+    if (!store) return;
+    EXPECT_EQ(store->f_tActiveCheck(), tActiveCheck::unlock);
+    EXPECT_LE(++staff[row.f_iWorkingStoreID()], 2);
+  });
+  EXPECT_FALSE(staff.empty()) << "a new game starts with nobody behind a counter";
+}
+
 TEST_F(ShippedTables, EveryDistrictHasItsVisaInOrder) {
   const std::map<tKingdomTribe, tItemPanelType> visaKinds{
       {tKingdomTribe::human, tItemPanelType::humanVisa},
@@ -80,6 +93,7 @@ TEST_F(ShippedTables, EveryDistrictHasItsVisaInOrder) {
   eachRow<D_visaInfo>([&](auto row) {
     EXPECT_EQ(row.f_districtNum(), visasSeen[tribeOf(row)]++);
     EXPECT_EQ(itemWithId(row.f_iID()).f_tItemPanelType(), visaKinds.at(tribeOf(row)));
+    EXPECT_EQ(row.f_iID(), 20000 + static_cast<int>(tribeOf(row)) * 100 + row.f_districtNum());
   });
 }
 

@@ -1,3 +1,5 @@
+#include <cmath>
+
 #include "tables/shipped/shipped_tables.hpp"
 
 namespace farshore::shipped {
@@ -28,6 +30,10 @@ TEST_F(ShippedTables, EveryBankAndCapacityHasItsResearch) {
   const auto idleCap =
       D_autoReward::FindEntity([](auto row) { return row.f_IdTMiningGoods() == accumulateTime; });
   EXPECT_EQ(idleCap.value().f_tCalculTime(), tCalculTime::bun);
+  const auto idleResearch = D_ResearchEntryBase::FindEntity(
+      [](auto row) { return row.f_tAutoRewardConnectedGoods() == accumulateTime; });
+  EXPECT_EQ(std::fmod(idleResearch.value().f_fStartIndex(), 60.0F), 0.0F);
+  EXPECT_EQ(std::fmod(idleResearch.value().f_fLvBuffIndex(), 60.0F), 0.0F);
 }
 
 TEST_F(ShippedTables, QuestGroupsRiseWithoutGapsAndEveryReportHasAQuest) {
@@ -58,6 +64,9 @@ TEST_F(ShippedTables, ExactlyTheTutorialsThatAreShownHavePages) {
   eachRow<D_tutorialCehck>([&](auto row) {
     withPages.insert(row.f_tUiCategory());
     EXPECT_THAT(shown, Contains(row.f_preReadTutorial()));
+    for (const auto& text : {row.f_ko(), row.f_en()}) {
+      EXPECT_EQ(std::ranges::count(text, '@'), 1) << "a page is a title and a body: " << text;
+    }
   });
   EXPECT_EQ(withPages, shown);
 }
