@@ -67,6 +67,8 @@ TEST_F(ShippedTables, StoresStandInPlotOrderAtALevelOfTheirDistrict) {
     EXPECT_EQ(row.f_iID(), static_cast<int>(tribeOf(row)) * 100 + row.f_districtNum() * 10 + plot);
     EXPECT_THAT(row.f_iStoreLvID(), IsBetween(1, std::ssize(levels.at(districtOf(row)))));
     EXPECT_EQ(row.f_tGoods(), tGoods::coin);
+    EXPECT_EQ(row.f_tActiveCheck() == tActiveCheck::unlock, row.f_iID() == 100)
+        << "a new game has the first human store open, and only that";
   });
 }
 
@@ -109,6 +111,7 @@ TEST_F(ShippedTables, StoreLevelsRunFromOneInEveryDistrict) {
     EXPECT_THAT(row.f_iCost(), IsCost());
   });
   EXPECT_EQ(keysOf(levelsSeen), allDistricts());
+  for (const auto& [district, levels] : levelsSeen) EXPECT_EQ(levels, 20);
 }
 
 TEST_F(ShippedTables, FacilityLevelsRunFromOneAndArePricedByAStoreLevel) {
@@ -122,6 +125,7 @@ TEST_F(ShippedTables, FacilityLevelsRunFromOneAndArePricedByAStoreLevel) {
     }
   });
   ASSERT_EQ(keysOf(topLevel), allFacilities());
+  for (const auto& [facility, levels] : topLevel) EXPECT_EQ(levels, 5);
 
   EXPECT_EQ(uniqueKeys<D_PropSaveLv>(facilityOf), allFacilities());
   eachRow<D_PropSaveLv>(

@@ -46,6 +46,53 @@ TEST_F(ShippedTables, QuestGroupsRiseWithoutGapsAndEveryReportHasAQuest) {
   for (int reported = 200; reported <= 215; ++reported) EXPECT_THAT(ids, Contains(reported));
 }
 
+// A quest that runs out of levels ends at the most that the world has of the thing it counts, and
+// the goal reaches that number exactly, or the quest never finishes.
+TEST_F(ShippedTables, LongQuestsEndAtTheLastThingThereIsToReach) {
+  const auto most = [](auto groups) {
+    std::size_t top = 0;
+    for (const auto& [key, rows] : groups) top = std::max(top, rows.size());
+    return static_cast<int>(top);
+  };
+  const auto districtsOf = [](tKingdomTribe tribe) {
+    return D_KindomOpen::FindEntity([&](auto row) { return row.f_tKingdomTribe() == tribe; })
+        .value()
+        .f_districCount();
+  };
+  int topLicence = 0;
+  for (const auto row : D_ItemInfo::rows()) {
+    if (row.f_tItemPanelType() != tItemPanelType::item)
+      topLicence = std::max(topLicence, row.f_ilicenseLevel());
+  }
+  int openStores = 0;
+  for (const auto row : D_StartingStore::rows()) {
+    openStores += row.f_tActiveCheck() == tActiveCheck::unlock ? 1 : 0;
+  }
+  const std::map<int, int> lastGoal{
+      {200, static_cast<int>(D_StartingStore::CountEntities())},
+      {201, topLicence},
+      {204, most(groupRows<D_StoreLv>(
+                [](auto row) { return std::pair(row.f_tKingdomTribe(), row.f_districtNum()); }))},
+      {205, most(groupRows<D_PropData>(
+                [](auto row) { return std::pair(row.f_tKingdomTribe(), row.f_tKingdomProp()); }))},
+      {206, static_cast<int>(clerkIds().size())},
+      {213, districtsOf(tKingdomTribe::human)},
+      {214, districtsOf(tKingdomTribe::elf)},
+      {215, districtsOf(tKingdomTribe::orc)}};
+
+  eachRow<D_LongQuest>([&](auto row) {
+    if (row.f_tQuestStyle() != tQuestStyle::longTime) return;
+    ASSERT_TRUE(lastGoal.contains(row.f_iID()));
+    EXPECT_EQ(row.f_endGoalIndex(), lastGoal.at(row.f_iID()));
+    ASSERT_EQ(row.f_tCalculProgress(), tCalculProgress::tAddition);
+    ASSERT_GT(row.f_accumulateIndex(), 0);
+    EXPECT_EQ((row.f_endGoalIndex() - row.f_startGoalIndex()) % row.f_accumulateIndex(), 0)
+        << "no level's goal is the last one";
+  });
+  const auto storesQuest = D_LongQuest::FindEntity([](auto row) { return row.f_iID() == 200; });
+  EXPECT_EQ(storesQuest.value().f_baseAccumulateQuestIndex(), openStores);
+}
+
 TEST_F(ShippedTables, NoticesAreNumberedByPositionAndPayDiamonds) {
   eachRow<D_Notice>([](auto row) {
     EXPECT_EQ(row.f_no(), row.index());
@@ -106,6 +153,9 @@ TEST_F(ShippedTables, EveryShopSectionHasItsRowAndItsSlotsInOrder) {
   const auto daily =
       D_InAppCategory::FindEntity([&](auto row) { return categoryOf(row) == OnedayPack; }).value();
   EXPECT_EQ(daily.f_LimitedDay(), 1);
+  EXPECT_TRUE(std::ranges::any_of(sections.at(OnedayPack), [](auto row) {
+    return row.f_CostWon() == 0;
+  })) << "the daily section has a free gift";
   EXPECT_TRUE(daily.f_bLimitedPurchaseCount());
 }
 
