@@ -158,6 +158,12 @@ TEST_F(ShippedTables, BountiesFollowTheLicenceLevels) {
     EXPECT_EQ(row.f_licenseLv(), row.index() + 1);
     EXPECT_THAT(row.f_reward(), IsCost());
   });
+
+  // A player left with no gold and no goods starts again on bounties: two buy the first licence
+  // and a couple of the goods that it opens.
+  const auto costOf = [](int id) { return parseCost(itemWithId(id).f_sBaseCost()); };
+  EXPECT_GE(parseCost(D_thiefReward::GetEntity(0).f_reward()) * 2,
+            costOf(10100) + costOf(10101) + costOf(10102));
 }
 
 }  // namespace
