@@ -306,5 +306,25 @@ TEST_F(Guests, EveryComplaintFitsOverItsStoreOnEveryScreen) {
   }
 }
 
+// However fast the stores sell, every district keeps some guests at home: the kingdom's population
+// fills three lines and still has walkers to send.
+TEST_F(Guests, PopulationKeepsEveryLineOfEveryDistrictSupplied) {
+  startBuiltOut();
+  stock() = 1'000'000;
+  putGoodsOnStand();
+  std::size_t fewestIdle = bodiesOf(humans()).size();
+  std::size_t longestLine = 0;
+  for (int step = 0; step < 1000; ++step) {
+    game->wait(0.05F);
+    if (game->isShown("DayEnd")) sales().set_SalesNewDayStart();
+    for (int district = 0; district < humans().return_OpenDistrictCount(); ++district) {
+      fewestIdle = std::min(fewestIdle, humans().idleGuests(district).size());
+    }
+    longestLine = std::max(longestLine, line().size());
+  }
+  EXPECT_EQ(longestLine, 4U) << "the lines never filled";
+  EXPECT_GT(fewestIdle, 0U);
+}
+
 }  // namespace
 }  // namespace farshore
