@@ -101,8 +101,9 @@ void Node::attach(std::unique_ptr<Component> component) {
     visual_ = visual;
     invalidateLayout();
   }
-  components_.push_back(std::move(component));
-  if (shownInTree_) stage().announce({this});
+  Component& added = *components_.emplace_back(std::move(component));
+  // Only the newcomer: one that adds it from its own `onCreated` is told `onShown` after that ends.
+  if (shownInTree_) stage().announce(added);
 }
 
 void Node::throwMissing(const std::type_info& type) const {

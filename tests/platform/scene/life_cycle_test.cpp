@@ -34,6 +34,7 @@ class LifeCycle : public testing::Test, protected BareRuntime {
  protected:
   Element witness(const std::string& name) { return Element(name).carrying<Witness>(events_); }
   Events taken() { return std::exchange(events_, {}); }
+  Events& events() { return events_; }
 
  private:
   Events events_;
@@ -63,6 +64,14 @@ TEST_F(LifeCycle, AChildHiddenByItsParentsCreationIsNeverCreated) {
   parent.node().get<Witness>().whenCreated = [&] { child->hide(); };
   mount(stage().root(), std::move(parent));
   EXPECT_THAT(taken(), ElementsAre("parent created", "parent shown"));
+}
+
+TEST_F(LifeCycle, ACreationThatAddsAComponentEndsBeforeItsObjectIsShown) {
+  Node& node = stage().root().addChild("a");
+  node.hide();
+  node.add<Witness>(events()).whenCreated = [&] { node.add<Witness>(events()); };
+  node.show();
+  EXPECT_THAT(taken(), ElementsAre("a created", "a created", "a shown", "a shown"));
 }
 
 TEST_F(LifeCycle, DestroyingWaitsForTheEndOfTheFrameAndEmptiesHandles) {
