@@ -111,5 +111,23 @@ TEST_F(Touch, TheWorldGetsWhatTheInterfaceLeaves) {
   EXPECT_THAT(taps, ElementsAre("store", "coin"));
 }
 
+TEST_F(Touch, OfTheCollidersUnderAFingerTheHighestOrderThatListensTakesIt) {
+  const auto collider = [&](int order, const std::string& name) -> BoxCollider& {
+    auto& made = stage().root().addChild().add<BoxCollider>(Vec2{1, 1});
+    made.order = order;
+    if (!name.empty()) made.onPointerDown = note(name);
+    return made;
+  };
+  BoxCollider& high = collider(1, "high");
+  collider(0, "low");
+  collider(2, "");
+  collider(3, "hidden").hide();
+
+  tap(kMiddle);
+  high.order = -1;
+  tap(kMiddle);
+  EXPECT_THAT(taps, ElementsAre("high", "low"));
+}
+
 }  // namespace
 }  // namespace platform
