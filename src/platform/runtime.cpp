@@ -37,7 +37,8 @@ Runtime::~Runtime() { liveRuntime = nullptr; }
 void Runtime::step(float frameTime) {
   frameTime = std::clamp(frameTime, 0.F, kLongestFrame);
   routines.beginFrame(frameTime);
-  stage.guarded([this] { host.services.pump(); });
+  // At launch an answer that throws ends the run, as any other callback does.
+  host.services.pump([this](const std::function<void()>& answer) { stage.guarded(answer); });
   stage.update(frameTime);
   routines.resumeDue();
   tweens.advance(frameTime);

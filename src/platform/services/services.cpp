@@ -1,11 +1,24 @@
 #include "platform/services/services.hpp"
 
 #include <exception>
+#include <iterator>
+#include <utility>
 
 #include "platform/services/local_services.hpp"
 #include "platform/support/log.hpp"
 
 namespace platform {
+namespace {
+
+void loggingErrors(const std::function<void()>& answer) {
+  try {
+    answer();
+  } catch (const std::exception& error) {
+    logError(error.what());
+  }
+}
+
+}  // namespace
 
 Services::Services(ServiceSettings settings, Profile& profile, const Clock& clock, Device& device)
     : context_(std::make_unique<LocalContext>(LocalContext{std::move(settings), profile, clock})),
@@ -20,12 +33,15 @@ Services::Services(ServiceSettings settings, Profile& profile, const Clock& cloc
 
 Services::~Services() = default;
 
-void Services::pump() {
-  for (const auto& answer : std::exchange(context_->answers, {})) {
+void Services::pump(const Runner& run) {
+  if (!run) return pump(loggingErrors);
+  const auto due = std::exchange(context_->answers, {});
+  for (auto answer = due.begin(); answer != due.end(); ++answer) {
     try {
-      answer();
-    } catch (const std::exception& error) {
-      logError(error.what());
+      run(*answer);
+    } catch (...) {
+      context_->answers.insert(context_->answers.begin(), std::next(answer), due.end());
+      throw;
     }
   }
 }

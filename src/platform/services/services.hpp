@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "platform/services/app_services.hpp"
@@ -22,9 +23,13 @@ class Services {
   Services(ServiceSettings settings, Profile& profile, const Clock& clock, Device& device);
   ~Services();
 
-  // Gives the answers that were due before this call; call it at the start of each frame. An
-  // exception is logged, and ends that one answer.
-  void pump();
+  // Calls an answer in the way the caller wants its exceptions handled.
+  using Runner = std::function<void(const std::function<void()>& answer)>;
+
+  // Gives the answers that were due before this call; call it at the start of each frame. Each goes
+  // through `run`; without one, an exception is logged and ends that one answer. One that escapes
+  // `run` leaves the answers not yet given for the next call.
+  void pump(const Runner& run = {});
 
   // While there is none, purchases and ads fail and the leaderboard does not open.
   void setPresenter(ServicePresenter* presenter);

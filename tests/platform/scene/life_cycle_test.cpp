@@ -130,5 +130,25 @@ TEST_F(LifeCycle, AnErrorEndsOneCallbackInPlayButTheWholeLaunch) {
   EXPECT_THROW(mount(stage().root(), broken()), std::runtime_error);
 }
 
+TEST_F(LifeCycle, AServiceAnswerThatThrowsIsLoggedInPlayButEndsTheLaunch) {
+  AppServicesCheck& services = host().services.appServices();
+  int heard = 0;
+  const auto ask = [&] {
+    services.check([](AppServicesStatus) { throw std::runtime_error("no such row"); });
+    services.check([&](AppServicesStatus) { ++heard; });
+  };
+  ask();
+  step();
+  EXPECT_THAT(log.takeErrors(), ElementsAre("no such row"));
+  EXPECT_EQ(heard, 1);
+
+  stage().setLaunching(true);
+  ask();
+  EXPECT_THROW(step(), std::runtime_error);
+  stage().setLaunching(false);
+  step();
+  EXPECT_EQ(heard, 2);
+}
+
 }  // namespace
 }  // namespace platform
