@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <exception>
 #include <utility>
 
 #include "platform/storage/save_file.hpp"
@@ -161,7 +162,16 @@ bool SaveStore::put(const std::string& name, std::string text) {
 bool SaveStore::commit() {
   if (held_ || openGroups_ > 0) return false;
   if (!(pending_.files.empty() ? profile_.commit({}) : writePending())) return false;
-  for (const auto& done : std::exchange(waiting_, {})) done();
+  // The save is on disk all the same, so one that throws keeps no other from hearing of it.
+  std::exception_ptr failure;
+  for (const auto& done : std::exchange(waiting_, {})) {
+    try {
+      done();
+    } catch (...) {
+      if (!failure) failure = std::current_exception();
+    }
+  }
+  if (failure) std::rethrow_exception(failure);
   return true;
 }
 

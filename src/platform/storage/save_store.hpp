@@ -61,7 +61,8 @@ class SaveStore {
   // joins the outer one, and so answers false. If `action` throws, its syncs are dropped.
   bool commitTogether(const std::function<void()>& action);
 
-  // Calls `done` once all that has been synced so far is on disk: at once, if it is.
+  // Calls `done` once all that has been synced so far is on disk: at once, if it is. The commit
+  // that calls it passes on what it throws, once the others waiting have been called.
   void whenSaved(std::function<void()> done);
 
   // Between these two nothing is written, so a launch that fails changes no save.

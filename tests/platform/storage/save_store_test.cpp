@@ -248,6 +248,20 @@ TEST(SaveStore, AWriteThatFailsAtAnyStepIsReportedAndGoesWithTheNextCommit) {
   }
 }
 
+TEST(SaveStore, EveryoneWaitingForASaveIsToldOfItThoughOneOfThemThrows) {
+  const TempDir dir;
+  Launch launch(dir);
+  launch.saves.holdWrites();
+  launch.save("Wallet.es3", 1);
+  int told = 0;
+  launch.saves.whenSaved([] { throw std::runtime_error("no such mail"); });
+  launch.saves.whenSaved([&] { ++told; });
+  EXPECT_THROW(launch.saves.releaseWrites(), std::runtime_error);
+  EXPECT_EQ(told, 1);
+  EXPECT_TRUE(launch.save("Goods.es3", 1));
+  EXPECT_EQ(told, 1);
+}
+
 TEST(SaveStore, AWriteThatTheSystemCutsShortLeavesTheOldSet) {
   const TempDir dir;
   playDays(dir, 1);
