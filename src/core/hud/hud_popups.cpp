@@ -34,12 +34,12 @@ void toggle(Component& popup) { popup.setShown(!popup.isShown()); }
 
 void UI_FixedManager::btnClick_active_kingdomInfo(tKingdomTribe kingdomNum, int districtNum,
                                                   bool isActiveFromStore, int storeID,
-                                                  int storeCount) {
+                                                  int /*storeCount*/) {
   if (Manager_KingdomInfo->isShown()) return;
   const class_StoreDataForm* store =
       isActiveFromStore ? storeData->dic_myStoreData.find(storeID) : nullptr;
   if (store && store->isOpen()) {
-    shown(Manager_KingdomInfo).set_StoreInfo(kingdomNum, districtNum, storeCount);
+    shown(Manager_KingdomInfo).set_StoreInfo(kingdomNum, districtNum, storeID);
   } else {
     shown(Manager_KingdomInfo).set_KingdomInfo(kingdomNum, districtNum);
   }

@@ -1,5 +1,7 @@
 #include "kingdom/town_panel/town_panel.hpp"
 
+#include <algorithm>
+
 #include "core/hub/data_manager.hpp"
 #include "core/hud/hud_manager.hpp"
 #include "core/shortcuts.hpp"
@@ -74,9 +76,10 @@ void KingdomInfoManager::set_KingdomInfo(tKingdomTribe t_KingdomTribe, int distr
   selectTab(kDistrictTab);
 }
 
-void KingdomInfoManager::set_StoreInfo(tKingdomTribe t_KingdomTribe, int district, int storeCount) {
+void KingdomInfoManager::set_StoreInfo(tKingdomTribe t_KingdomTribe, int district, int storeID) {
   showDistrict(t_KingdomTribe, district);
-  btnClick_changMiniCategory(storeCount);
+  const auto plot = std::ranges::find(array_storeIDs, storeID) - array_storeIDs.begin();
+  btnClick_changMiniCategory(static_cast<int>(plot) + 1);
 }
 
 void KingdomInfoManager::showDistrict(tKingdomTribe tribe, int district) {

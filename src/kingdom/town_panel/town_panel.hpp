@@ -25,8 +25,8 @@ class KingdomInfoManager : public ObjectSingleton<KingdomInfoManager> {
   int districtNum = 0;
 
   void set_KingdomInfo(tKingdomTribe t_KingdomTribe, int district);
-  // `storeCount` is the store's tab, 1 to 3.
-  void set_StoreInfo(tKingdomTribe t_KingdomTribe, int district, int storeCount);
+  // Selects the tab of the store, which is that of its plot in the table, not in the street.
+  void set_StoreInfo(tKingdomTribe t_KingdomTribe, int district, int storeID);
   void btnClick_changMiniCategory(int CategoryNum);
   void btnClick_inActive_KindomInfo();
 

@@ -218,6 +218,17 @@ TEST_F(TownPanel, ShowsWhatChangedWhileItWasClosedOrOnAnotherTab) {
   EXPECT_EQ(game->textOf("PlotB/Level"), "Lv.2");
 }
 
+// A store takes the street's next plot when it opens, which need not be its own plot in the panel.
+TEST_F(TownPanel, AStoreTappedInTheStreetOpensItsOwnPage) {
+  start();
+  hub().storeDataComponent->set_openNewStore(102);
+  tap({"human/Plot2"});
+  EXPECT_EQ(game->textOf("StorePage/Name"), "Store C");
+  tap({"Staff0/Hire", "HireList/Clerk1"});
+  EXPECT_THAT(store(102).workingClerks(), ElementsAre(1));
+  EXPECT_TRUE(store(101).workingClerks().empty());
+}
+
 TEST_F(TownPanel, WhatWasBuiltIsThereAfterARelaunch) {
   openTown();
   gold() = 1'000'000'000;
