@@ -124,6 +124,11 @@ void StoreDataComponent::set_ClerkToStore(int storeID, tKingdomTribe tribe, int 
   class_StoreDataForm& store = dic_myStoreData.at(storeID);
   const int slot = store.return_arrayIsWorking(0) ? 1 : 0;
   if (store.return_arrayIsWorking(slot)) return;
+  // Seated twice, a clerk would make the store file unreadable at the next launch.
+  for (auto& [id, other] : dic_myStoreData) {
+    const std::vector<int> seated = other.workingClerks();
+    if (std::ranges::find(seated, clerkID) != seated.end()) return;
+  }
 
   store.check_andAdd_WorkingClerkValid(slot, clerkID);
   KingdomManager::Instance().update_WorkingClerk(tribe, store.districtNum, storeID);

@@ -229,6 +229,16 @@ TEST_F(TownPanel, AStoreTappedInTheStreetOpensItsOwnPage) {
   EXPECT_TRUE(store(101).workingClerks().empty());
 }
 
+TEST_F(TownPanel, AClerkAtWorkIsNotSeatedInASecondStore) {
+  start();
+  hub().storeDataComponent->set_openNewStore(101);
+  const std::vector<int> atWork = store(100).workingClerks();
+  ASSERT_FALSE(atWork.empty());
+  hub().storeDataComponent->set_ClerkToStore(101, kHuman, atWork.front());
+  EXPECT_TRUE(store(101).workingClerks().empty());
+  EXPECT_EQ(store(100).workingClerks(), atWork);
+}
+
 TEST_F(TownPanel, WhatWasBuiltIsThereAfterARelaunch) {
   openTown();
   gold() = 1'000'000'000;
