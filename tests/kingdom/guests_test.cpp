@@ -295,7 +295,9 @@ TEST_F(Guests, EveryComplaintFitsOverItsStoreOnEveryScreen) {
       }
       ASSERT_THAT(playtest::audit(), IsEmpty());
       float right = screenRect(game->find("Display")).right();
-      for (const Node* balloon : game->findAll("SpeechBalloon")) {
+      const auto balloons = game->findAll("SpeechBalloon");
+      ASSERT_EQ(std::ssize(balloons), kStoresPerDistrict);
+      for (const Node* balloon : balloons) {
         const Rect box = screenRect(*balloon->children().front());
         ASSERT_GE(box.x, right);
         right = box.right();
