@@ -1,4 +1,3 @@
-#include "core/text/unit_letters.hpp"
 #include "economy/data/storage_data.hpp"
 #include "office/office_fixture.hpp"
 #include "office/quests/quest_ids.hpp"
@@ -176,6 +175,10 @@ TEST_F(OfficeTest, APlayerWithNoLicenceHasAPictureOfThatAndNotTheMythLicence) {
 
 TEST_F(OfficeTest, TheReportKeepsTheDayOnWhichTheRecordWasLastBeaten) {
   start();
+  // Worth is the gold and what the goods in storage cost: 2,000,000 and 100 potions at 1,000.
+  storage().dic_StorageItemDatas.clear();
+  storage().write_StorageData(10101, 1'000, 100);
+  wallet().Goods_GoldCoin = 2'000'000;
   const auto endDay = [](std::uint64_t day, int goldGained) {
     wallet().MorvastelDate = day;
     wallet().Goods_GoldCoin += goldGained;
@@ -185,16 +188,16 @@ TEST_F(OfficeTest, TheReportKeepsTheDayOnWhichTheRecordWasLastBeaten) {
   const BigInt record = endDay(389, 1'000'000);
   endDay(390, 0);
   endDay(391, -500'000);
-  EXPECT_EQ(record, wallet().Goods_GoldCoin + 500'000 + office().BI_NormalProductValue);
-  EXPECT_EQ(office().dic_LongQuest.at(quest::kBestRecord).AccumulateQuestIndex, record);
+  EXPECT_EQ(record, 3'100'000);
+  EXPECT_EQ(office().dic_LongQuest.at(quest::kBestRecord).AccumulateQuestIndex, 3'100'000);
   wallet().set_LicenseLv(3);
   saveProgress();
 
   start();
   openOffice("ReportTab");
-  EXPECT_EQ(game->textOf("Report/Best"), goldText(record));
+  EXPECT_EQ(game->textOf("Report/Best"), "3.1b");
   EXPECT_EQ(game->textOf("Report/BestDay"), "1.0.30");
-  EXPECT_EQ(game->textOf("Report/NetWorth"), goldText(record - 500'000));
+  EXPECT_EQ(game->textOf("Report/NetWorth"), "2.6b");
   EXPECT_EQ(game->textOf("Report/Licence"), "Lv.2");
   EXPECT_EQ(game->findAll("Licences/Held").size(), 2);
 }
