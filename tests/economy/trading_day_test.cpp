@@ -202,7 +202,8 @@ TEST_F(TradingDayTest, TheWantedPageHoldsTheDayUntilItsBountyIsPaidOnce) {
   sales().switch_Pause();
   sales().set_RecieveThiefReward();
   EXPECT_TRUE(dayRuns());
-  EXPECT_EQ(wallet().Goods_GoldCoin, gold + wallet().thiefReward());
+  // The shipped bounty for the first licence.
+  EXPECT_EQ(wallet().Goods_GoldCoin, gold + 320'000);
 }
 
 TEST_F(TradingDayTest, TheReportListsEmptyPostsAndGoodsNearExpiry) {
