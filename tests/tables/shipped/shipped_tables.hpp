@@ -25,9 +25,11 @@ class ShippedTables : public testing::Test {
   tables::TableStore store{platform::assetDirectory() / "tables"};
 };
 
-// Runs `check` on every row of a table; a failure names the row.
+// Runs `check` on every row of a table; a failure names the row. A table with no rows fails,
+// since a check of no rows would pass whatever the check.
 template <typename View, typename Check>
 void eachRow(Check check) {
+  EXPECT_FALSE(View::rows().empty()) << View::kTableName << ".tsv has no rows";
   for (const View row : View::rows()) {
     SCOPED_TRACE(testing::Message() << View::kTableName << ".tsv, row " << row.f_name());
     check(row);
