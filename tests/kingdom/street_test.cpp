@@ -1,7 +1,5 @@
 #include "core/data/player_prefs.hpp"
-#include "core/data/read_only_data.hpp"
 #include "core/data/tuning.hpp"
-#include "core/text/unit_letters.hpp"
 #include "kingdom/street_fixture.hpp"
 #include "platform/render/world_view.hpp"
 #include "support/game_state.hpp"
@@ -136,9 +134,9 @@ class Thief : public StreetTest {
     game->tap("human/Thief");
   }
 
-  static const std::vector<BigInt>& bounties() {
-    return hub().readOnlyData->listByLicenseLv_ThifRewardData;
-  }
+  // The shipped bounties for the first and the last of the twelve licences.
+  static constexpr std::int64_t kFirstBounty = 320'000;
+  static constexpr std::int64_t kLastBounty = 14'000'000'000'000;
 };
 
 TEST_F(Thief, WhoGetsAwayPaysNothing) {
@@ -162,12 +160,12 @@ TEST_F(Thief, IsPaidForOnTheWantedPageUntilThePlayerTicksItAway) {
   game->tap("WantedPage/SkipPage");
   game->tap("WantedPage/Collect");
   EXPECT_TRUE(dayRuns());
-  EXPECT_EQ(wallet().Goods_GoldCoin, gold + bounties().front());
+  EXPECT_EQ(wallet().Goods_GoldCoin, gold + kFirstBounty);
 
   catchThief();
   EXPECT_TRUE(dayRuns());
   EXPECT_TRUE(game->isShown("GoodsBalloon"));
-  EXPECT_EQ(wallet().Goods_GoldCoin, gold + bounties().front() * 2);
+  EXPECT_EQ(wallet().Goods_GoldCoin, gold + kFirstBounty * 2);
 
   playerPrefsManager::Instance().set_PlayerPrefs_Bool(tPlayerPrefs::b_SeeThiefPage, true);
   catchThief();
@@ -177,24 +175,21 @@ TEST_F(Thief, IsPaidForOnTheWantedPageUntilThePlayerTicksItAway) {
 TEST_F(Thief, BountyWaitsWhileThePlayerBuysItsFourfoldInTheShop) {
   start();
   const BigInt gold = wallet().Goods_GoldCoin;
-  wallet().tradeLicenseLv = static_cast<int>(bounties().size()) + 1;
-  const std::string plain =
-      utilClass_GoodsUnitCalculator::calculator_bigintToString_NoPoint_forAbelowDot(
-          bounties().back());
+  wallet().tradeLicenseLv = 13;
   catchThief();
-  EXPECT_EQ(game->textOf("WantedPage/Bounty"), plain);
+  EXPECT_EQ(game->textOf("WantedPage/Bounty"), "14d");
 
   game->tap("WantedPage/BountyOffer");
   game->skipIntroductions();
   wallet().update_ScaleBounty(true);
   game->tap("BottomBar/Tab2");
   EXPECT_FALSE(dayRuns());
-  EXPECT_EQ(game->textOf("WantedPage/Bounty"), plain + "x4");
+  EXPECT_EQ(game->textOf("WantedPage/Bounty"), "14dx4");
   EXPECT_FALSE(game->isShown("WantedPage/BountyOffer"));
 
   game->tap("WantedPage/Collect");
   EXPECT_TRUE(dayRuns());
-  EXPECT_EQ(wallet().Goods_GoldCoin, gold + bounties().back() * 4);
+  EXPECT_EQ(wallet().Goods_GoldCoin, gold + BigInt(kLastBounty) * 4);
 }
 
 class LostArticles : public StreetTest {
