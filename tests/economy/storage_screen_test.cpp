@@ -112,7 +112,7 @@ TEST_F(StorageScreenTest, DisposalRefundsHalfOfEachUnitAndFreesTheSlotForNewGood
   openStorage();
   EXPECT_EQ(&game->find("Entry3"), slot);
   EXPECT_TRUE(shown("Entry3/Display"));
-  EXPECT_EQ(text("Entry3/Name"), hub().itemData->item(kPotion).s_Name);
+  EXPECT_EQ(text("Entry3/Name"), "Red Potion");
 }
 
 TEST_F(StorageScreenTest, AnAdKeepsExpiredGoodsAWeekLongerOnce) {

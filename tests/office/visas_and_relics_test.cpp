@@ -30,7 +30,7 @@ TEST_F(Visas, OpenOneDistrictAfterAnotherAndAreSavedWithTheirReward) {
   EXPECT_EQ(progressOf(quest::kElfKingdomOpened), 1);
   game->back();
   tap({"PurchaseReward/Receive", "elf/Next"});
-  EXPECT_EQ(game->textOf("VisaPanel/Title"), hub().itemData->item(20201).s_Name);
+  EXPECT_EQ(game->textOf("VisaPanel/Title"), "Willowbrook Visa");
 
   gold() = hub().itemData->item(20201).bigI_BaseCost;
   tap({"VisaPanel/Buy", "PurchaseReward/Receive"});
