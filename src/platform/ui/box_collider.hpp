@@ -7,7 +7,8 @@
 namespace platform {
 
 // A rectangle in the world, in its object's space. With a handler it takes a finger that no
-// interface object took; of several under the finger, the highest `order` does.
+// interface object took; of several under the finger, the highest `order` does. Within sorting
+// groups that clip, it takes it only where all of their clips let it be seen.
 class BoxCollider final : public Component {
  public:
   explicit BoxCollider(Vec2 size, Vec2 offset = {}) : size(size), offset(offset) {}

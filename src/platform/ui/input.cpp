@@ -3,6 +3,7 @@
 #include <utility>
 
 #include "platform/render/camera.hpp"
+#include "platform/render/world_view.hpp"
 #include "platform/scene/stage.hpp"
 #include "platform/ui/canvas.hpp"
 #include "platform/ui/text_field.hpp"
@@ -24,13 +25,24 @@ Node* solidAt(Vec2 point) {
   return nullptr;
 }
 
+// What a group clips away cannot be seen, so it cannot be touched there either.
+bool isWithinClips(const Node& node, Vec2 inWorld) {
+  for (const Node* around = &node; around; around = around->parent()) {
+    const auto* group = dynamic_cast<const SortingGroup*>(around->visual());
+    if (group && group->clip && !around->worldTransform().bounds(*group->clip).contains(inWorld)) {
+      return false;
+    }
+  }
+  return true;
+}
+
 BoxCollider* colliderAt(Vec2 point) {
   const Vec2 inWorld = camera().screenToWorld(point);
   BoxCollider* top = nullptr;
   stage().root().forEachShown([&](const Node& node) {
     auto* collider = node.find<BoxCollider>();
     if (collider && collider->takesPointer() && (!top || collider->order >= top->order) &&
-        collider->worldBounds().contains(inWorld)) {
+        collider->worldBounds().contains(inWorld) && isWithinClips(node, inWorld)) {
       top = collider;
     }
   });

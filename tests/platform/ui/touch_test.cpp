@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "platform/render/world_view.hpp"
 #include "support/bare_runtime.hpp"
 
 namespace platform {
@@ -127,6 +128,53 @@ TEST_F(Touch, OfTheCollidersUnderAFingerTheHighestOrderThatListensTakesIt) {
   high.order = -1;
   tap(kMiddle);
   EXPECT_THAT(taps, ElementsAre("high", "low"));
+}
+
+// A group that shows only a band of the world, as a kingdom's strip does, over a collider of its
+// own: whatever the group clips away takes no finger and hides nothing beneath it.
+TEST_F(Touch, AClippedColliderIsTouchedOnlyWhereItCanBeSeen) {
+  const auto collider = [&](Node& parent, Vec2 at, Vec2 size, int order) -> BoxCollider& {
+    Node& node = parent.addChild();
+    node.position = at;
+    auto& made = node.add<BoxCollider>(size);
+    made.order = order;
+    return made;
+  };
+  const auto group = [](Node& parent, Vec2 at, Rect clip) -> Node& {
+    Node& node = parent.addChild();
+    node.position = at;
+    node.add<SortingGroup>().clip = clip;
+    return node;
+  };
+  collider(stage().root(), {}, {6, 6}, 0).onPointerDown = note("beneath");
+  // In the world the band runs from x 0 to 2 and from y 0 to 1.
+  Node& band = group(stage().root(), {1, 0}, {-1, 0, 2, 1});
+  collider(band, {}, {1, 1}, 1).onPointerDown = note("thief");
+  // An inner clip that shows more does not undo the outer one.
+  Node& inner = group(band, {-1, 0}, {-5, -5, 10, 10});
+  collider(inner, {0, 0.5F}, {0.6F, 0.6F}, 2).onPointerEnter = note("article");
+
+  const struct {
+    Vec2 inWorld;
+    const char* takenBy;
+  } cases[] = {
+      {{1, 0.25F}, "thief"},
+      {{1, -0.25F}, "beneath"},
+      {{0.15F, 0.5F}, "article"},
+      {{-0.15F, 0.5F}, "beneath"},
+  };
+  for (const auto& each : cases) {
+    taps.clear();
+    tap(camera().worldToScreen(each.inWorld));
+    EXPECT_THAT(taps, ElementsAre(each.takenBy))
+        << "at " << each.inWorld.x << ", " << each.inWorld.y;
+  }
+
+  taps.clear();
+  runtime().input.press(camera().worldToScreen({-0.15F, 0.5F}));
+  runtime().input.move(camera().worldToScreen({0.15F, 0.5F}));
+  runtime().input.release(camera().worldToScreen({0.15F, 0.5F}));
+  EXPECT_THAT(taps, ElementsAre("beneath", "article"));
 }
 
 }  // namespace
