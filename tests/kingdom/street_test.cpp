@@ -1,7 +1,10 @@
+#include "kingdom/view/street.hpp"
 #include "core/data/player_prefs.hpp"
 #include "core/data/tuning.hpp"
 #include "kingdom/street_fixture.hpp"
+#include "kingdom/thief/thief_holder.hpp"
 #include "platform/render/world_view.hpp"
+#include "platform/ui/box_collider.hpp"
 #include "support/game_state.hpp"
 
 namespace farshore {
@@ -190,6 +193,44 @@ TEST_F(Thief, BountyWaitsWhileThePlayerBuysItsFourfoldInTheShop) {
   game->tap("WantedPage/Collect");
   EXPECT_TRUE(dayRuns());
   EXPECT_EQ(wallet().Goods_GoldCoin, gold + BigInt(kLastBounty) * 4);
+}
+
+// He slips along the foot of the human strip, mostly over the elf strip below, where its clip
+// hides him.
+TEST_F(Thief, IsCaughtOnlyWhereHeCanBeSeen) {
+  start();
+  const BigInt gold = wallet().Goods_GoldCoin;
+  const auto stripOf = [](tKingdomTribe tribe) {
+    const Node& kingdom = kingdoms().dic_KingdomComponent.at(tribe)->node();
+    return kingdom.worldTransform().bounds(*kingdom.get<SortingGroup>().clip);
+  };
+  const Rect strip = stripOf(kHuman);
+  const float feet = strip.y - street::extent(0, 40).y;
+  kingdoms().node().get<thiefComponent>().active_Thief({strip.center().x, feet},
+                                                       {strip.right(), feet}, humans().node());
+  game->wait(1);
+
+  const auto onScreen = [](const Rect& inWorld) { return camera().toScreen().bounds(inWorld); };
+  const float border = onScreen(strip).bottom();
+  const auto thief = [&] {
+    return onScreen(game->find("human/Thief").get<BoxCollider>().worldBounds());
+  };
+  ASSERT_LT(thief().y, border - 20);
+  ASSERT_GT(thief().bottom(), border + 20);
+  const auto below = [&] { return Vec2{thief().center().x, border + 10}; };
+  ASSERT_TRUE(onScreen(stripOf(tKingdomTribe::elf)).contains(below()));
+
+  game->tap(below());
+  EXPECT_TRUE(game->isShown("human/Thief"));
+  EXPECT_FALSE(game->isShown("WantedPage"));
+  EXPECT_FALSE(game->isShown("TownPanel"));
+  EXPECT_TRUE(dayRuns());
+  EXPECT_EQ(wallet().Goods_GoldCoin, gold);
+
+  game->tap(Vec2{thief().center().x, border - 10});
+  EXPECT_FALSE(game->isShown("human/Thief"));
+  EXPECT_TRUE(game->isShown("WantedPage"));
+  EXPECT_FALSE(dayRuns());
 }
 
 class LostArticles : public StreetTest {
