@@ -38,6 +38,48 @@ TEST_F(FirstRun, GoesOnInTheChosenLanguageAndIsSkippedEverAfter) {
   EXPECT_EQ(wallet().NickName, "店長");
 }
 
+// The title stands behind the pages, so it must not go on in the device's language.
+TEST_F(FirstRun, TheTitleFollowsTheLanguageChosen) {
+  struct Case {
+    const char* device;
+    const char* button;
+    const char* lineA;  // In English the logo says it.
+    const char* lineB;
+    const char* loadingData;
+    const char* loadingScene;
+  };
+  const Case cases[] = {
+      {"en", "Korean", "파쇼어", "세 왕국의 상인 이야기", "짐을 내리는 중…", "가게 문을 여는 중…"},
+      {"en", "Japanese", "ファーショア", "三つの王国の商人物語", "積み荷を降ろしています…",
+       "お店を開けています…"},
+      {"ko", "English", nullptr, "A Merchant of Three Kingdoms", "Unloading the cargo...",
+       "Opening the shutters..."},
+  };
+  for (const Case& expected : cases) {
+    SCOPED_TRACE(std::string(expected.device) + " device, " + expected.button);
+    const TempDir fresh;
+    setup.game.profile = fresh.path();
+    setup.deviceLanguage = expected.device;
+    launch();
+    EXPECT_NE(game->textOf("LineB"), expected.lineB);
+    tap("LanguagePage/" + std::string(expected.button));
+    EXPECT_EQ(game->textOf("LineB"), expected.lineB);
+    EXPECT_EQ(game->textOf("Loading"), expected.loadingData);
+    EXPECT_EQ(game->isShown("LineA"), expected.lineA != nullptr);
+    if (expected.lineA && game->isShown("LineA")) {
+      EXPECT_EQ(game->textOf("LineA"), expected.lineA);
+    }
+
+    tap("TermsPage/Next");
+    game->type("Mira");
+    tap("NicknamePage/Next");
+    EXPECT_TRUE(
+        game->waitUntil([&] { return game->textOf("Loading") == expected.loadingScene; }, 4));
+    EXPECT_EQ(game->textOf("LineB"), expected.lineB);
+    close();
+  }
+}
+
 TEST_F(FirstRun, ANicknameHasOneToTwelveCodeUnits) {
   const std::pair<std::string, bool> cases[] = {
       {"", false}, {"1234567890123", false},           {"12345678901𠮷", false},

@@ -43,6 +43,8 @@ void TitleSceneLoadManager::reload_LocalizeData(int choseLanguageNum) {
   if (preferences.get_PlayerPrefs_Int(kLanguage) == choseLanguageNum) return;
   preferences.set_PlayerPrefs_Int(kLanguage, choseLanguageNum);
   OpeningLocalizeDataRead_Android();
+  // The title stands behind the pages, and would go on speaking the device's language.
+  localize_Title();
 }
 
 void TitleSceneLoadManager::OpeningLocalizeDataRead_Android() {
@@ -61,7 +63,7 @@ void TitleSceneLoadManager::localize_Title() {
   // In English the logo says the same.
   Text_TitleA->setShown(language() != Language::English);
   Text_TitleB->setText(text(TitleText::LineB));
-  Text_nowLoadContent->setText(text(TitleText::LoadingData));
+  Text_nowLoadContent->setText(text(loadingCaption_));
 }
 
 void TitleSceneLoadManager::set_Version() { text_Version->setText(hub().Version); }
@@ -87,7 +89,8 @@ void TitleSceneLoadManager::onStarted() {
 Routine TitleSceneLoadManager::awaitReadiness() {
   while (!hub().isDataManagerLoad || !sprites().isDataManagerLoad)
     co_await waitSeconds(kReadinessPollSeconds);
-  Text_nowLoadContent->setText(text(TitleText::LoadingScene));
+  loadingCaption_ = TitleText::LoadingScene;
+  Text_nowLoadContent->setText(text(loadingCaption_));
   loadNextScene().start(*this);
 }
 

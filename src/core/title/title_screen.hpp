@@ -62,6 +62,7 @@ class TitleSceneLoadManager final : public ObjectSingleton<TitleSceneLoadManager
   Label* Text_TitleA = nullptr;
   Label* Text_TitleB = nullptr;
   Label* Text_nowLoadContent = nullptr;
+  TitleText loadingCaption_ = TitleText::LoadingData;
   bool isInitialized = false;
   bool quitting_ = false;
 };
