@@ -130,6 +130,46 @@ TEST_F(FirstRun, ANicknameShowsEverywhereExactlyAsTyped) {
   }
 }
 
+// Lost preferences bring the pages back over saves that remain. The progress is the player's still,
+// and the name typed anew is the player's from then on, even if the game must fall back on a set
+// of saves from before it was typed.
+TEST_F(FirstRun, ANameTypedOverKeptSavesBecomesThePlayersEverywhere) {
+  constexpr int kFlowers = 4'321;
+  const std::string typed = "Newcomer";
+  setup.game.settings.testMode = true;
+  start();
+  wallet().Goods_Flower = kFlowers;
+  ASSERT_TRUE(saveProgress());
+  close();
+  std::filesystem::remove(profile / "preferences.json");
+  std::filesystem::remove(profile / "preferences-spare.json");
+
+  const auto expectTheNameEverywhere = [&] {
+    EXPECT_EQ(wallet().Goods_Flower, kFlowers);
+    EXPECT_EQ(wallet().NickName, typed);
+    EXPECT_EQ(readSave("UserData.es3").at("NickName").as_string(), typed);
+    EXPECT_EQ(readSave("UserData.es3").at("LoadKey"), "Tester.1.0.0");
+    EXPECT_EQ(game->textOf("Tester"), typed);
+    tap("TopBar/Rank");
+    tap("Ranking/LicenceBoard");
+    EXPECT_EQ(game->textOf("Leaderboard/Nickname"), typed);
+  };
+  launch();
+  ASSERT_TRUE(game->isShown("LanguagePage"));
+  game->passTitle(typed);
+  game->skipIntroductions();
+  expectTheNameEverywhere();
+
+  close();
+  editSave("UserData.es3", [](auto& values) { values["LicenseLv"] = 0; });
+  launch();
+  game->passTitle();
+  ASSERT_TRUE(game->isShown("Recovery"));
+  tap("Recovery/Ok");
+  game->skipIntroductions();
+  expectTheNameEverywhere();
+}
+
 TEST_F(FirstRun, TheBarOnlyGrowsAndIsFullBeforeTheMainSceneComes) {
   start();
   launch();

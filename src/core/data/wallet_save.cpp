@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <string>
 
 #include "core/data/player_prefs.hpp"
 #include "core/data/profile_key.hpp"
@@ -41,6 +43,15 @@ int highestLicenceLevel() {
   return level + 1;
 }
 
+// The name last given on the first-run page, if the preferences still hold one.
+std::optional<std::string> givenNickname() {
+  auto& preferences = playerPrefsManager::Instance();
+  if (!preferences.check_HasKey(tPlayerPrefs::s_NickName)) return std::nullopt;
+  std::string name = preferences.get_PlayerPrefs_String(tPlayerPrefs::s_NickName);
+  if (name.empty()) return std::nullopt;
+  return name;
+}
+
 }  // namespace
 
 void StartingVariableDataComponent::check_isStartInitialize() {
@@ -59,14 +70,20 @@ void StartingVariableDataComponent::seedFromTable() {
 }
 
 void StartingVariableDataComponent::load_ESdata() {
-  if (file().exists()) return readValues();
-
-  // After a file was set aside, only the preferences still know the player's name.
-  auto& preferences = playerPrefsManager::Instance();
-  if (preferences.check_HasKey(tPlayerPrefs::s_NickName)) {
-    NickName = preferences.get_PlayerPrefs_String(tPlayerPrefs::s_NickName);
+  const std::optional<std::string> given = givenNickname();
+  if (!file().exists()) {
+    // After a file was set aside, only the preferences still know the player's name.
+    if (given) NickName = *given;
+    return save_Initiallize_ESdata();
   }
-  save_Initiallize_ESdata();
+
+  readValues();
+  // Lost preferences bring the first-run pages back over saves that remain. The progress is kept,
+  // and the name typed there is the player's from now on, in the file too.
+  if (given && *given != NickName) {
+    NickName = *given;
+    Update_ESdata();
+  }
 }
 
 void StartingVariableDataComponent::readValues() {
