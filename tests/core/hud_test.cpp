@@ -1,3 +1,7 @@
+#include <algorithm>
+#include <cmath>
+#include <span>
+
 #include "core/alerts/alert_numbers.hpp"
 #include "core/alerts/badges.hpp"
 #include "core/data/game_clock.hpp"
@@ -9,6 +13,7 @@
 #include "core/view/fixed_label.hpp"
 #include "economy/trading_day/sales_manager.hpp"
 #include "kingdom/view/kingdom_manager.hpp"
+#include "platform/render/bitmap.hpp"
 #include "platform/ui/canvas.hpp"
 #include "shop/services/backend_holder.hpp"
 #include "support/game_fixture.hpp"
@@ -220,7 +225,8 @@ TEST_F(ScreenFit, TheWholeGameIsInViewOnEveryShapeOfScreen) {
   };
   for (const auto& [size, zoom, wings] :
        {Case{{720, 1280}, 6.6F, false}, Case{{1080, 2340}, 7.8F, false},
-        Case{{800, 1200}, 5.4F, false}, Case{{1536, 2048}, 6.48F, true}}) {
+        Case{{1080, 2880}, 9.8F, false}, Case{{800, 1200}, 5.4F, false},
+        Case{{1536, 2048}, 6.48F, true}}) {
     setup.game.screenSize = size;
     start();
     EXPECT_FLOAT_EQ(camera().orthographicSize, zoom);
@@ -230,6 +236,38 @@ TEST_F(ScreenFit, TheWholeGameIsInViewOnEveryShapeOfScreen) {
     game->tap("OpenOptions");
     game->wait(0.5F);
     EXPECT_THAT(playtest::audit(), IsEmpty()) << size.x << " x " << size.y;
+  }
+}
+
+// The rows of the screen between the bars in which neither the world nor the interface paints some
+// pixel, which the screen then shows black.
+std::vector<int> bareRowsBetweenTheBars(playtest::Driver& game) {
+  const Bitmap screen = game.draw().pixels();
+  const int top =
+      static_cast<int>(std::ceil(playtest::Driver::rectOf(game.find("TopBar")).bottom()));
+  const int bottom = static_cast<int>(playtest::Driver::rectOf(game.find("BottomBar")).y);
+  std::vector<int> rows;
+  for (int y = top; y < bottom; ++y) {
+    const std::span<const Color> row(screen.row(y), screen.width());
+    if (std::ranges::any_of(row, [](Color pixel) { return pixel.hex() == 0; })) rows.push_back(y);
+  }
+  return rows;
+}
+
+TEST_F(ScreenFit, NoMainScreenLeavesABareBandOnATallScreen) {
+  for (const Vec2 size :
+       {Vec2{1080, 2640}, Vec2{1080, 2880}, Vec2{1080, 3400}, Vec2{720, 1280}, Vec2{1536, 2048}}) {
+    setup.game.screenSize = size;
+    start();
+    // Back to the sales screen last, after every other screen has stood over the bands.
+    for (const int number : {2, 0, 1, 3, 4, 2}) {
+      game->tap("BottomBar/Tab" + std::to_string(number));
+      game->skipIntroductions();
+      const auto rows = bareRowsBetweenTheBars(*game);
+      EXPECT_TRUE(rows.empty()) << size.x << " x " << size.y << ", screen " << number << ": "
+                                << rows.size() << " bare rows from "
+                                << (rows.empty() ? 0 : rows.front());
+    }
   }
 }
 

@@ -55,7 +55,7 @@ Element UI_FixedManager::build() {
   self->com_UiElement_Fixed = &bars;
 
   self.with(
-      stack({.padding = {0, metrics::kTopBars, 0, metrics::kBottomBar}},
+      stack({.padding = {0, metrics::kTopBars, 0, metrics::kBottomBar}}, TallScreenBands::build(),
             UI_BackgroundManager::build(), mainScreens(*self)),
       bars.buildTopBars(*self).aligned(Align::Stretch, Align::Start),
       bars.buildBottomBar().aligned(Align::Stretch, Align::End),

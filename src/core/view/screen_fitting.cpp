@@ -1,5 +1,6 @@
 #include "core/view/screen_fitting.hpp"
 
+#include <algorithm>
 #include <utility>
 
 #include "core/theme/widgets.hpp"
@@ -21,6 +22,17 @@ Element side(std::string_view art, Align towardsGame, Node** wing) {
                 .hidden()
                 .floating(towardsGame, Align::Center)
                 .bind(wing));
+}
+
+// Covers what the main screens leave at one end. The picture hangs against the game, and wood fills
+// what it leaves on a taller screen still.
+Element band(std::string_view art, Align towardsGame) {
+  return Element()
+      .filled(color::kDarkWood)
+      .clipping()
+      .solid()
+      .grow()
+      .with(image(screenArt(art)).floating(Align::Center, towardsGame));
 }
 
 }  // namespace
@@ -74,6 +86,25 @@ bool CanvasScalerManager::Initialize_CanvasScalerManager() {
 void canvasSizeControler::set_CanvasSize() {
   const Vec2 size = sizeOf(node());
   if (size.y > 2 * size.x) node().editLayout().height = 2 * size.x;
+}
+
+Element TallScreenBands::build() {
+  Node* between = nullptr;
+  TallScreenBands* self = nullptr;
+  Element bands =
+      column({}, band("bandTop", Align::End).named("AwningBand"), Element().bind(&between),
+             band("bandBottom", Align::Start).named("CounterBand"))
+          .named("TallScreenBands")
+          .carrying<TallScreenBands>()
+          .bind(&self);
+  self->between = between;
+  return bands;
+}
+
+// The main screens grow no taller than twice their width, and stand in the middle.
+void TallScreenBands::onCreated() {
+  const Vec2 size = sizeOf(node());
+  between->editLayout().height = std::min(size.y, 2 * size.x);
 }
 
 }  // namespace farshore

@@ -62,4 +62,18 @@ class canvasSizeControler : public Component {
   void onCreated() override { set_CanvasSize(); }
 };
 
+// Fills what a screen too tall for the main screens leaves above and below them, once: an awning
+// over the kingdoms and a counter under them. It stands behind the main screens, whose backgrounds
+// hide it.
+class TallScreenBands : public Component {
+ public:
+  static Element build();
+
+ private:
+  void onCreated() override;
+
+  // Where the main screens stand.
+  Node* between = nullptr;
+};
+
 }  // namespace farshore
