@@ -5,6 +5,7 @@
 #include "kingdom/guests/guest_crowd.hpp"
 #include "kingdom/street_fixture.hpp"
 #include "kingdom/view/ingame_manager.hpp"
+#include "platform/render/camera.hpp"
 #include "platform/ui/canvas.hpp"
 
 namespace farshore {
@@ -305,6 +306,39 @@ TEST_F(Guests, EveryComplaintFitsOverItsStoreOnEveryScreen) {
       ASSERT_LE(right, screen.x);
     }
     close();
+  }
+}
+
+// Four deep, each line stands along its own counter and short of the next store's, so that two
+// queues never read as one.
+TEST_F(Guests, EveryLineStandsBeforeItsOwnCounterAndShortOfTheNext) {
+  startBuiltOut();
+  for (auto& [storeID, each] : hub().storeDataComponent->dic_myStoreData) {
+    if (each.t_KingdomTribe == kHuman && each.districtNum == 0) each.f_StoreSpeed = 100;
+  }
+  const auto allFull = [] {
+    for (int line = 0; line < kStoresPerDistrict; ++line) {
+      if (humans().standingGuests(0, line).size() < 4) return false;
+    }
+    return true;
+  };
+  playUntil(allFull);
+  game->wait(1);
+
+  for (int line = 0; line < kStoresPerDistrict; ++line) {
+    const Rect counter =
+        playtest::Driver::rectOf(game->find(fmt::format("human/Plot{}", line + 1)));
+    const float nextCounter =
+        line + 1 < kStoresPerDistrict
+            ? playtest::Driver::rectOf(game->find(fmt::format("human/Plot{}", line + 2))).x
+            : camera().screenSize.x;
+    for (const int guest : humans().standingGuests(0, line)) {
+      const float x = camera().worldToScreen(humans().positionOf(0, guest)).x;
+      EXPECT_GE(x, counter.x) << "line " << line << ", guest " << guest;
+      EXPECT_LE(x, counter.right()) << "line " << line << ", guest " << guest;
+      EXPECT_LT(std::abs(x - counter.center().x), nextCounter - x)
+          << "line " << line << ", guest " << guest;
+    }
   }
 }
 

@@ -18,6 +18,10 @@
 namespace farshore {
 namespace {
 
+// Where the head of a line stands, from its plot: left of the counter's middle, so that the four
+// rows, a step apart, stand along the store's own front and stop short of the next store's counter.
+constexpr Vec2 kHeadOfLine{-0.4F, Singletone::v3_line_GuestDistance.y};
+
 template <class... Tables>
 void makeTables(int rows, int columns, Tables&... tables) {
   (tables.assign(rows, typename Tables::value_type(columns)), ...);
@@ -60,7 +64,8 @@ void kingdomComponent::layOutRows(const std::vector<Vec2>& plots) {
   for (const Vec2 plot : plots) {
     auto& rows = list_StoreWaitLine_Position.emplace_back();
     for (int row = 0; row < Singletone::i_line_GuestCountMax; ++row) {
-      rows.push_back(plot + Singletone::v3_line_GuestDistance * static_cast<float>(row + 1));
+      rows.push_back(plot + kHeadOfLine +
+                     Singletone::v3_line_GuestDistance * static_cast<float>(row));
     }
   }
 }
