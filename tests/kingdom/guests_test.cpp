@@ -295,7 +295,10 @@ TEST_F(Guests, EveryComplaintFitsOverItsStoreOnEveryScreen) {
             kHuman, plot, draw % 2 == 0, true, 2);
       }
       ASSERT_THAT(playtest::audit(), IsEmpty());
-      float right = screenRect(game->find("Display")).right();
+      // Clear of the stand card's frame, not only of what the card holds.
+      const float pixel = game->find("human/Card").findInParents<Canvas>()->screenPixelsPerUnit();
+      float right = std::max(screenRect(game->find("Display")).right(),
+                             screenRect(game->find("human/Card")).right() + 4 * pixel);
       const auto balloons = game->findAll("SpeechBalloon");
       ASSERT_EQ(std::ssize(balloons), kStoresPerDistrict);
       for (const Node* balloon : balloons) {

@@ -51,7 +51,8 @@ Element DisplayItemSlot::build() {
           self->buildPager()));
   self->header_ = &header.get<Image>();
   return self.with(Element().floating().bind(&self->kindomViewSize_rectTransform),
-                   standCard.width(metrics::kStandCardWidth)
+                   standCard.named("Card")
+                       .width(metrics::kStandCardWidth)
                        .maxHeight(kTallestCard)
                        .margin({8, 6, 0, 6})
                        .aligned(Align::Start),

@@ -15,7 +15,7 @@ constexpr TextStyle kAmount = font::kBody.sized(22);
 constexpr TextStyle kEarned = font::kOutlined.sized(20).outlined(2, color::kInk);
 
 constexpr Vec2 kBarOffset{-24, -54};
-constexpr Vec2 kSpeechOffset{50, -54};
+constexpr Vec2 kSpeechOffset{60, -54};
 constexpr Vec2 kGoldOffset{-28, -90};
 constexpr Vec2 kTipOffset{-28, -82};
 
