@@ -47,6 +47,9 @@ class Guests : public StreetTest {
 
   float barFill() { return game->find("Line0/Fill").get<Image>().fillAmount(); }
 
+  // What a player sees of a bar or balloon: the plate that hangs from its point.
+  Rect plateOf(std::string_view name) { return screenRect(*game->find(name).children().front()); }
+
   static void expectEveryIdOnce(const kingdomComponent& kingdom, int district) {
     std::vector<int> ids = kingdom.guestsInStreet(district);
     std::ranges::copy(kingdom.idleGuests(district), std::back_inserter(ids));
@@ -341,6 +344,34 @@ TEST_F(Guests, EveryLineStandsBeforeItsOwnCounterAndShortOfTheNext) {
       EXPECT_LE(x, counter.right()) << "line " << line << ", guest " << guest;
       EXPECT_LT(std::abs(x - counter.center().x), nextCounter - x)
           << "line " << line << ", guest " << guest;
+    }
+  }
+}
+
+// The bar of a trade that has just ended is still shrinking when its balloon pops up.
+TEST_F(Guests, NoBalloonAfterATradeCoversItsBar) {
+  const Action emptyStand = [] { sales().set_stopDisplaying(kFirstEntry); };
+  struct Case {
+    float likeAbility;
+    Action duringTrade;
+  };
+  const Case cases[] = {{0, {}}, {100, {}}, {0, emptyStand}};
+  for (const auto& [likeAbility, duringTrade] : cases) {
+    start();
+    store().f_StoreSpeed = 2;
+    store().f_LikeAblility = likeAbility;
+    putGoodsOnStand();
+    playUntilShown("Line0/PersuasionBar");
+    if (duringTrade) duringTrade();
+    playUntilShown("Line0/SpeechBalloon");
+
+    for (int frame = 0; frame < 30 && game->isShown("Line0/SpeechBalloon"); ++frame) {
+      if (game->isShown("Line0/PersuasionBar")) {
+        EXPECT_TRUE(
+            plateOf("Line0/SpeechBalloon").intersection(plateOf("Line0/PersuasionBar")).empty())
+            << "like-ability " << likeAbility << ", frame " << frame;
+      }
+      game->wait(playtest::Driver::kFrameTime);
     }
   }
 }

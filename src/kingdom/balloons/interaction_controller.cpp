@@ -60,6 +60,7 @@ void interactionControler::On_PersuadingBar_changeDistrict(int lineNum, bool b_C
 void interactionControler::set_dialogueBalloon_noClerk_orNoItem(int lineNum, bool isClerk,
                                                                 bool isItem,
                                                                 float balloonContinueTime) {
+  makeWayForBalloon(lineNum);
   shown(List_dialogueBalloon, lineNum)
       .set_dialogueBalloon_noClerk_orNoItem(isClerk, isItem, balloonContinueTime);
 }
@@ -67,8 +68,17 @@ void interactionControler::set_dialogueBalloon_noClerk_orNoItem(int lineNum, boo
 void interactionControler::set_dialogueBalloon_buyingItemReaction(int lineNum,
                                                                   float balloonContinueTime,
                                                                   int _Amount, int itemID) {
+  makeWayForBalloon(lineNum);
   shown(List_dialogueBalloon, lineNum)
       .set_dialogueBalloon_buyingItemReaction(balloonContinueTime, _Amount, itemID);
+}
+
+// A balloon pops up as the trade before it ends, where that trade's bar is still shrinking away.
+// There is no room beside the bar or above it that is clear of faces, of the neighbours and of the
+// rising gold, so the bar goes at once.
+void interactionControler::makeWayForBalloon(int lineNum) {
+  persuadingBarSlot& bar = *List_PersuadingBarSlot.at(lineNum);
+  if (bar.isShown()) bar.giveWay();
 }
 
 void interactionControler::Off_DialogueBalloon_changeDistrict(int lineNum) {

@@ -43,6 +43,7 @@ class interactionControler : public Component {
   static constexpr Vec2 v2_goodsBalloonP_Revise{30, -30};  // Up and to the right of the plot.
 
   void addWidgetSet();
+  void makeWayForBalloon(int lineNum);
 
   std::vector<persuadingBarSlot*> List_PersuadingBarSlot;
   std::vector<prefab_dialogueBalloon*> List_dialogueBalloon;

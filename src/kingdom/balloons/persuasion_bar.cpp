@@ -47,6 +47,13 @@ void persuadingBarSlot::Off_PersuadingBar_changeDistrict() {
   hide();
 }
 
+// Out of sight at once, and put away on the next frame, as a finished fade-out would be.
+void persuadingBarSlot::giveWay() {
+  reset(b_CoolTrade);
+  node().scale = {};
+  delayedCall(node(), 0, [this] { hide(); });
+}
+
 void persuadingBarSlot::reset(bool isCoolTrade) {
   for (const Node* moving : {&node(), plate_, &image_persuadingBar->node()}) killTweens(*moving);
   plate_->position = plateRest_;

@@ -15,6 +15,8 @@ class persuadingBarSlot : public Component {
   // Takes up a trade part of the way through. Both times include a cool trade's reaction.
   void On_PersuadingBar_changeDistrict(bool b_CoolTrade, float MaxSec, float remainPersuadingSec);
   void Off_PersuadingBar_changeDistrict();
+  // Makes room at once for the balloon that ends the trade, instead of shrinking away under it.
+  void giveWay();
 
  protected:
   void onUpdate(float frameTime) override;
