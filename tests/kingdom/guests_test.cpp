@@ -1,3 +1,4 @@
+#include <map>
 #include <numeric>
 
 #include "core/data/read_only_data.hpp"
@@ -373,6 +374,48 @@ TEST_F(Guests, NoBalloonAfterATradeCoversItsBar) {
       }
       game->wait(playtest::Driver::kFrameTime);
     }
+  }
+}
+
+// Gold and tips rise from over the store towards the top of its strip, and stop below the border
+// there: in the top strip, that is the foot of the screen's top bars.
+TEST_F(Guests, GoodsBalloonsEndTheirRiseBelowTheBorderAboveThem) {
+  const Vec2 screens[] = {{720, 1280}, {1080, 2340}, {1536, 2048}};
+  for (const Vec2 screen : screens) {
+    const TempDir fresh;
+    setup.game.profile = fresh.path();
+    setup.game.screenSize = screen;
+    start();
+    const Node& layer = game->find("human/Balloons");
+    const float pixel = layer.findInParents<Canvas>()->screenPixelsPerUnit();
+    const float border = screenRect(layer).y + 2 * pixel;
+    ASSERT_LE(screenRect(game->find("TopBar")).bottom(), border);
+    for (int line = 0; line < kStoresPerDistrict; ++line) {
+      sales().Component_DisplayStand->set_MakingGoodsBalloon(kHuman, line, {"1,234.5aa", 12.5F, 1});
+    }
+
+    std::map<const Node*, std::pair<float, float>> lowestAndHighest;
+    float highestTop = screen.y;
+    while (game->isShown("human/GoldBalloon") || game->isShown("human/TipBalloon")) {
+      for (const char* kind : {"human/GoldBalloon", "human/TipBalloon"}) {
+        for (const Node* balloon : game->findAll(kind)) {
+          const Rect plate = screenRect(*balloon->children().front());
+          const auto seen = lowestAndHighest.try_emplace(balloon, plate.bottom(), plate.bottom());
+          auto& [lowest, highest] = seen.first->second;
+          lowest = std::max(lowest, plate.bottom());
+          highest = std::min(highest, plate.bottom());
+          highestTop = std::min(highestTop, plate.y);
+        }
+      }
+      game->wait(playtest::Driver::kFrameTime);
+    }
+    EXPECT_GT(highestTop, border) << screen.x << " x " << screen.y;
+    ASSERT_EQ(lowestAndHighest.size(), 2U * kStoresPerDistrict);
+    for (const auto& [balloon, bottoms] : lowestAndHighest) {
+      const auto [lowest, highest] = bottoms;
+      EXPECT_GT(lowest - highest, 40 * pixel) << balloon->path() << " hardly rose";
+    }
+    close();
   }
 }
 

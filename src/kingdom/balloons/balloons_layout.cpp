@@ -68,7 +68,8 @@ Element prefab_makeGoods::build(Vec2 offset) {
               row({.gap = 3, .padding = {2, 0, 8, 0}}, image().size(24).bind(&self->Image_Goods),
                   label(kEarned).named("Value").bind(&self->Text_GoodsValue))
                   .height(26)
-                  .backed(loadSprite("Sprite/Street/shade").sliced({13, 12})),
+                  .backed(loadSprite("Sprite/Street/shade").sliced({13, 12}))
+                  .bind(&self->plate_),
               {});
 }
 

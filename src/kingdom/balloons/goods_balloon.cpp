@@ -1,5 +1,7 @@
 #include "kingdom/balloons/goods_balloon.hpp"
 
+#include <algorithm>
+
 #include "core/shortcuts.hpp"
 #include "core/sound/sound_manager.hpp"
 #include "core/sprites/sprite_registry.hpp"
@@ -9,6 +11,8 @@ namespace farshore {
 namespace {
 
 constexpr float kPopInSeconds = 0.4F;
+// Between the top of a risen balloon and the line that it keeps below, such as a strip's border.
+constexpr float kClearance = 4;
 
 }  // namespace
 
@@ -33,8 +37,14 @@ void prefab_makeGoods::setGoodsBalloon(Vec2 v2_startPosition, tGoods t_Goods,
 }
 
 void prefab_makeGoods::rise() {
+  float distance = moving_upside_distance;
+  if (ceiling_) {
+    const float ceiling = screenToLocal(*node().parent(), {0, *ceiling_}).y + kClearance;
+    const float top = node().position.y - sizeOf(*plate_).y;  // It hangs by its bottom edge.
+    distance = std::clamp(top - ceiling, 0.F, distance);
+  }
   tweenScale(node(), 1, kPopInSeconds).ease(Ease::OutBack);
-  tweenMoveY(node(), node().position.y - moving_upside_distance, moving_Timer).ease(Ease::Linear);
+  tweenMoveY(node(), node().position.y - distance, moving_Timer).ease(Ease::Linear);
   tweenAlpha(node(), 0, moving_Timer - trancparencyDelay_Timer)
       .ease(Ease::InQuad)
       .delay(trancparencyDelay_Timer)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 
 #include "core/prelude.hpp"
@@ -17,6 +18,8 @@ class prefab_makeGoods : public Component {
   void setGoodsBalloon(Vec2 v2_startPosition, tGoods t_Goods, const std::string& String_GoodsValue,
                        float delayTime);
   void dismiss();
+  // Ends every later rise before the balloon's top reaches this line of the screen.
+  void keepBelow(float screenY) { ceiling_ = screenY; }
 
  protected:
   void onShown() override;
@@ -29,6 +32,8 @@ class prefab_makeGoods : public Component {
   void rise();
 
   Vec2 offset_;
+  std::optional<float> ceiling_;
+  Node* plate_ = nullptr;
   Image* Image_Goods = nullptr;
   Label* Text_GoodsValue = nullptr;
 };

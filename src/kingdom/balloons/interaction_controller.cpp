@@ -102,6 +102,11 @@ void interactionControler::Set_MakeGoodsBalloon(
   const float screenPixelsPerUnit = node().findInParents<Canvas>()->screenPixelsPerUnit();
   const Vec2 start =
       v2_DicStorePositions.at(lineNum) + v2_goodsBalloonP_Revise * screenPixelsPerUnit;
+  // They rise towards the top of this kingdom's strip, and stop short of the border there.
+  const float stripTop = screenRect(node()).y;
+  for (prefab_makeGoods* balloon :
+       {list_GoodsBalloon_Money.at(lineNum), list_GoodsBalloon_Dia.at(lineNum)})
+    balloon->keepBelow(stripTop);
   shown(list_GoodsBalloon_Money, lineNum)
       .setGoodsBalloon(start, tGoods::coin, retrun_BuyItemResult.s_moneyValue, 0);
   shown(list_GoodsBalloon_Dia, lineNum)
