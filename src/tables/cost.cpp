@@ -8,14 +8,21 @@
 #include "tables/store/table.hpp"
 
 namespace farshore {
+namespace {
+
+std::string_view withoutBlanks(std::string_view text) {
+  const auto first = text.find_first_not_of(' ');
+  if (first == std::string_view::npos) return {};
+  return text.substr(first, text.find_last_not_of(' ') - first + 1);
+}
+
+}  // namespace
 
 platform::BigInt parseCost(std::string_view text) {
   std::string digits(text);
   std::erase(digits, ',');
-  digits.erase(digits.find_last_not_of(' ') + 1);
-  digits.erase(0, digits.find_first_not_of(' '));
-  auto cost = platform::tryParseBigInt(digits);
-  if (!cost) throw tables::TableError(fmt::format("\"{}\" is not a cost", text));
+  auto cost = platform::tryParseBigInt(withoutBlanks(digits));
+  if (!cost) throw tables::CellError(fmt::format("\"{}\" is not a cost", text));
   return std::move(*cost);
 }
 

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "tables/enums.hpp"
@@ -77,6 +78,19 @@ class RowView : public Row {
     views.reserve(count);
     for (int index = 0; index < count; ++index) views.push_back(View(Row(index)));
     return views;
+  }
+
+  // Runs `read` on every row, in table order. What goes wrong while a row is read, be it a cell
+  // that cannot be converted or a key that is repeated or missing, names that row's file and line.
+  template <typename Read>
+  static void readRows(const Read& read) {
+    for (const View& row : rows()) row.reading([&] { read(row); });
+  }
+
+  // Runs `read` as the reading of this row, as readRows does, and returns what it returns.
+  template <typename Read>
+  decltype(auto) reading(Read&& read) const {
+    return readingRow(MetaDefault(), index(), std::forward<Read>(read));
   }
 
   static std::optional<View> FindEntity(const Filter& filter = {}) {

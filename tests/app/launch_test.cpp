@@ -1,4 +1,9 @@
+#include <functional>
+#include <map>
+#include <string>
+
 #include "support/game_fixture.hpp"
+#include "tables/all_tables.hpp"
 
 namespace farshore {
 namespace {
@@ -17,6 +22,69 @@ TEST_F(Launch, ABrokenTableStopsItAndChangesNoSave) {
     if (file.ends_with(".es3")) {
       EXPECT_EQ(profile.read(file), text) << file;
     }
+  }
+}
+
+std::map<std::string, std::string> savesIn(const TempDir& folder) {
+  std::map<std::string, std::string> saves;
+  for (const auto& [file, text] : folder.snapshot()) {
+    if (file.ends_with(".es3")) saves.emplace(file, text);
+  }
+  return saves;
+}
+
+// A cell of the shipped tables as a designer might mistype it, and all that the launch should say.
+struct BrokenCell {
+  std::function<void()> mistype;
+  std::string says;
+  bool isReadByANewGame = false;  // Rather than at every launch.
+};
+
+TEST_F(Launch, ABrokenTableSaysWhereItIsBrokenAndChangesNoSave) {
+  start();
+  ASSERT_TRUE(saveProgress());
+  close();
+  const auto saved = savesIn(profile);
+  const TempDir newGame;
+
+  const BrokenCell cases[] = {
+      {[] { D_ItemInfo::GetEntity(2).f_iID(10101); },
+       "/ItemInfo.tsv, line 5: the key 10101 is there already"},
+      {[] { D_ItemInfo::GetEntity(1).f_sBaseCost("12a"); },
+       R"(/ItemInfo.tsv, line 4, column sBaseCost: "12a" is not a cost)"},
+      {[] { D_StoreLv::GetEntity(0).f_iCost("1x"); },
+       R"(/StoreLv.tsv, line 3, column iCost: "1x" is not a cost)"},
+      {[] { D_StartingVariableIndex::GetEntity(0).f_GoldCoin("1,500,000"); },
+       R"(/StartingVariableIndex.tsv, line 3, column GoldCoin: "1,500,000" is not an amount of gold)"},
+      {[] { D_relicInfo::GetEntity(0).f_buff0("buyFast"); },
+       R"(/relicInfo.tsv, line 3, column buff0: "buyFast" is not a buff)"},
+      {[] { D_relicInfo::GetEntity(1).f_iID(10101); },
+       "/relicInfo.tsv, line 4: the key 10101 is there already"},
+      {[] { D_StartingStore::GetEntity(1).f_districtNum(9); },
+       "/StartingStore.tsv, line 4, column districtNum: the human kingdom has no district 9"},
+      {[] { D_StartingStore::GetEntity(1).f_iStoreLvID(99); },
+       "/StartingStore.tsv, line 4, column iStoreLvID: a store of district 0 has no level 99"},
+      {[] { D_PropSaveLv::GetEntity(0).f_Lv(99); },
+       "/PropSaveLv.tsv, line 3, column Lv: the landscape of the human kingdom has no level 99"},
+      {[] { D_StartingItem::GetEntity(1).f_ID(99999); },
+       "/StartingItem.tsv, line 4: there is no key 99999", true},
+      {[] { D_ClerkSaveList::GetEntity(0).f_birthID(99999); },
+       "/ClerkSaveList.tsv, line 3: there is no key 99999", true},
+      {[] { D_StartingVariableIndex::MetaDefault().clearRows(); },
+       "/StartingVariableIndex.tsv has no row 0: it has 0 rows"},
+  };
+  for (const auto& [mistype, says, isReadByANewGame] : cases) {
+    SCOPED_TRACE(says);
+    setup.game.profile = isReadByANewGame ? newGame.path() : profile.path();
+    {
+      const tables::TableStore mistyped(assetDirectory() / "tables");
+      mistype();
+      EXPECT_THAT([this] { start(); },
+                  testing::ThrowsMessage<tables::TableError>(testing::EndsWith(says)));
+      close();
+    }
+    EXPECT_EQ(savesIn(profile), saved);
+    EXPECT_THAT(savesIn(newGame), testing::IsEmpty());
   }
 }
 

@@ -3,6 +3,10 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <stdexcept>
+#include <string>
+
 #include "tables/core_and_simulation/clerk_tables.hpp"
 #include "tables/core_and_simulation/settings_tables.hpp"
 #include "tables/table_store.hpp"
@@ -125,6 +129,58 @@ TEST_F(RowViews, InnerStoreHidesTheOuterOneUntilItIsGone) {
     EXPECT_THAT(sizesOf(D_gachaCost::rows()), ElementsAre(3));
   }
   EXPECT_THAT(sizesOf(D_gachaCost::rows()), ElementsAre(1, 10, 5));
+}
+
+// A reader that finds a fault while it reads the row "ten", which stands on line 5.
+using Reader = std::function<void(const D_gachaCost& ten)>;
+
+std::string faultOfReading(const Reader& reader) {
+  try {
+    D_gachaCost::readRows([&](const D_gachaCost& row) {
+      if (row.f_name() == "ten") reader(row);
+    });
+  } catch (const TableError& error) {
+    return error.what();
+  }
+  return "no TableError";
+}
+
+TEST_F(RowViews, AFaultWhileARowIsReadNamesItsLineAndTheColumnReadLast) {
+  store.overlay("gachaCost",
+                "name\tid\tdiaCost\nstring\tint\tint\none\t1\t30\n\t\t\n"
+                "ten\t10\t270\nfive\t5\t140\n");
+  const auto other = [] { return D_gachaCost::GetEntity(0); };
+  const std::pair<Reader, std::string> cases[] = {
+      {[](auto ten) { throw tables::CellError(std::to_string(ten.f_diaCost()) + " is odd"); },
+       "gachaCost.tsv, line 5, column diaCost: 270 is odd"},
+      // A text that cannot be read is blamed on the cell it came from, not on another row's.
+      {[&](auto ten) {
+         ten.f_id();
+         other().f_diaCost();
+         throw tables::CellError("not a cost");
+       },
+       "gachaCost.tsv, line 5, column id: not a cost"},
+      // A repeated or missing key says which key; the line is what it lacks.
+      {[](auto ten) { throw std::invalid_argument("the key " + std::to_string(ten.f_id())); },
+       "gachaCost.tsv, line 5: the key 10"},
+      {[](auto) { throw std::out_of_range("there is no district 9"); },
+       "gachaCost.tsv, line 5: there is no district 9"},
+      // A row that a reader looks at on the way is named when the fault lies there.
+      {[&](auto) { other().reading([&] { throw tables::CellError("no such clerk"); }); },
+       "gachaCost.tsv, line 3: no such clerk"},
+      {[](auto) { D_gachaCost::GetEntity(7); },
+       "gachaCost.tsv, line 5: gachaCost.tsv has no row 7: it has 3 rows"},
+  };
+  for (const auto& [reader, message] : cases) EXPECT_EQ(faultOfReading(reader), message);
+}
+
+TEST_F(RowViews, FaultsThatAreNotTheTablesPassAsTheyAre) {
+  EXPECT_THAT([] { D_gachaCost::readRows([](auto) { throw std::runtime_error("disk full"); }); },
+              testing::ThrowsMessage<std::runtime_error>(testing::StrEq("disk full")));
+  const TableError placed("gachaCost.tsv", 4, "id", "already placed");
+  EXPECT_THAT([&] { D_gachaCost::readRows([&](auto) { throw placed; }); },
+              testing::ThrowsMessage<TableError>(testing::StrEq(placed.what())));
+  EXPECT_EQ(D_gachaCost::GetEntity(1).reading([] { return 42; }), 42);
 }
 
 TEST(RowViewsWithoutAStore, FailInsteadOfReadingAStaleTable) {

@@ -36,7 +36,7 @@ void ClerkDataComponent::check_ReadOnlyData() {
 }
 
 void ClerkDataComponent::read_ReadOnlyData() {
-  for (const auto& row : D_ClerkIdentity::rows()) {
+  D_ClerkIdentity::readRows([&](const D_ClerkIdentity& row) {
     dic_Clerk_Identity.add(
         row.f_ID(),
         {.i_ID = row.f_ID(),
@@ -51,18 +51,19 @@ void ClerkDataComponent::read_ReadOnlyData() {
          .i_PersonalityDiaTip = row.f_fPersonalityDiaTip()});
     i_Gacha_probabilityMaxCount += row.f_probability();
     list_Clerk_GachaPropability.push_back({row.f_ID(), i_Gacha_probabilityMaxCount});
-  }
-  for (const auto& row : D_ClerkGradeAbility::rows()) {
+  });
+  D_ClerkGradeAbility::readRows([&](const D_ClerkGradeAbility& row) {
     dic_Clerk_GradeAblility.add(row.f_tClerkGrade(),
                                 {row.f_fBaseSpeed(), row.f_fBaseLikeability(),
                                  row.f_BaseAdditionBuyAmount(), row.f_BaseDiaTip()});
-  }
-  for (const auto& row : D_ClerkPromotionCondition::rows()) {
+  });
+  D_ClerkPromotionCondition::readRows([&](const D_ClerkPromotionCondition& row) {
     dic_Clerk_PromotionCondition.add(
         row.f_tClerkGrade(),
         {row.f_tPromotionCondition(), row.f_tMaterialClerkGrade(), row.f_iNeedUnitCount()});
-  }
-  for (const auto& row : D_gachaCost::rows()) dic_GachaCost.add(row.f_id(), row.f_diaCost());
+  });
+  D_gachaCost::readRows(
+      [&](const D_gachaCost& row) { dic_GachaCost.add(row.f_id(), row.f_diaCost()); });
 }
 
 void ClerkDataComponent::ClerkGrade_Localize() {
@@ -74,10 +75,10 @@ void ClerkDataComponent::ClerkGrade_Localize() {
 
 // The starting stores seat their clerks by row number, so row i must become key i.
 void ClerkDataComponent::read_MyClerk() {
-  for (const auto& row : D_ClerkSaveList::rows()) {
+  D_ClerkSaveList::readRows([&](const D_ClerkSaveList& row) {
     own(dictionaryKey_intAccumulator++, row.f_birthID(), row.f_tClerkGrade());
     list_ClerkCollectionID_ForClerkGuide.push_back(row.f_birthID());
-  }
+  });
   reportGuideSize();
 }
 

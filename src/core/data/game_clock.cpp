@@ -89,12 +89,12 @@ int timeDataComponent::UTCDateToUnixTime(DateTime date) {
 }
 
 void timeDataComponent::initialize_TimerList() {
-  for (const auto& row : D_timerList::rows()) {
+  D_timerList::readRows([&](const D_timerList& row) {
     timerListData& timer = dic_TimerList.add(row.f_tTimerCategory(), {});
     timer.TTIMERCATEGORY(row.f_tTimerCategory());
     timer.TCALCULTIME(row.f_tCalculTime());
     timer.Itime(row.f_iTime());
-  }
+  });
   InActive_WorldTimerSpeedUp_Initialize();
 }
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <charconv>
-#include <stdexcept>
+#include <optional>
 
 #include "platform/host.hpp"
 #include "platform/storage/preferences.hpp"
@@ -19,37 +19,39 @@ std::string_view trimmed(std::string_view text) {
   return text.substr(0, text.find_last_not_of(' ') + 1);
 }
 
-std::invalid_argument unreadable(const D_playerPrefsList& row) {
-  return std::invalid_argument(fmt::format(
-      "{}.tsv, the row of {}, column BaseIndex: \"{}\" is no {}", D_playerPrefsList::kTableName,
-      enumName(row.f_tPlayerPrefs()), row.f_BaseIndex(), enumName(row.f_tOfIndex())));
-}
-
 // The decimal point is "." whatever the device's own number format.
 template <class Number>
-Number defaultNumber(const D_playerPrefsList& row) {
-  const std::string_view text = trimmed(row.f_BaseIndex());
+std::optional<Number> defaultNumber(std::string_view text) {
   Number number{};
   const auto [end, error] = std::from_chars(text.begin(), text.end(), number);
-  if (error != std::errc() || end != text.end()) throw unreadable(row);
+  if (error != std::errc() || end != text.end()) return std::nullopt;
   return number;
 }
 
-bool defaultFlag(const D_playerPrefsList& row) {
+std::optional<bool> defaultFlag(std::string_view text) {
   const auto spells = [&](std::string_view word) {
-    return std::ranges::equal(trimmed(row.f_BaseIndex()), word, {},
+    return std::ranges::equal(text, word, {},
                               [](unsigned char letter) { return std::tolower(letter); });
   };
-  if (!spells("true") && !spells("false")) throw unreadable(row);
-  return spells("true");
+  if (spells("true")) return true;
+  if (spells("false")) return false;
+  return std::nullopt;
 }
 
 void storeDefault(const std::string& key, const D_playerPrefsList& row) {
-  switch (row.f_tOfIndex()) {
-    case tOfIndex::t_String: return stored().setString(key, row.f_BaseIndex());
-    case tOfIndex::t_Int: return stored().setInt(key, defaultNumber<int>(row));
-    case tOfIndex::t_Float: return stored().setFloat(key, defaultNumber<float>(row));
-    case tOfIndex::t_Bool: return stored().setBool(key, defaultFlag(row));
+  const tOfIndex kind = row.f_tOfIndex();
+  const std::string& text = row.f_BaseIndex();
+  const auto readable = [&](auto value) {
+    if (value) return *value;
+    throw tables::CellError(
+        fmt::format("\"{}\" is no {}, which {} must be", text, enumName(kind), key));
+  };
+  switch (kind) {
+    case tOfIndex::t_String: return stored().setString(key, text);
+    case tOfIndex::t_Int: return stored().setInt(key, readable(defaultNumber<int>(trimmed(text))));
+    case tOfIndex::t_Float:
+      return stored().setFloat(key, readable(defaultNumber<float>(trimmed(text))));
+    case tOfIndex::t_Bool: return stored().setBool(key, readable(defaultFlag(trimmed(text))));
   }
 }
 
@@ -63,10 +65,10 @@ void playerPrefsManager::onCreated() {
 void playerPrefsManager::check_Initialized() {
   if (isInitialize) return;
   isInitialize = true;
-  for (const auto& row : D_playerPrefsList::rows()) {
+  D_playerPrefsList::readRows([&](const D_playerPrefsList& row) {
     const std::string key = enumName(row.f_tPlayerPrefs());
     if (!stored().has(key)) storeDefault(key, row);
-  }
+  });
 }
 
 std::string playerPrefsManager::readyKey(tPlayerPrefs preference) {

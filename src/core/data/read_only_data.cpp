@@ -23,13 +23,11 @@ void ReadOnlyDataComponent::check_start_Initialize() {
 }
 
 void ReadOnlyDataComponent::readStoreLevels() {
-  for (const auto& row : D_StoreLv::rows()) {
+  D_StoreLv::readRows([&](const D_StoreLv& row) {
     auto& districts = groupOf(dic_StoreLv, row.f_tKingdomTribe());
     const int district = row.f_districtNum();
     if (district < 0 || district > std::ssize(districts)) {
-      throw std::out_of_range(
-          fmt::format("{}.tsv, row \"{}\", column districtNum: {} skips a district",
-                      D_StoreLv::kTableName, row.f_name(), district));
+      throw tables::CellError(fmt::format("{} skips a district", district));
     }
     if (district == std::ssize(districts)) districts.emplace_back();
     districts[district].push_back({.t_kingdomTribe = row.f_tKingdomTribe(),
@@ -39,50 +37,50 @@ void ReadOnlyDataComponent::readStoreLevels() {
                                    .storeSpeed = row.f_fStoreSpeed(),
                                    .iStorePurchaeQuantityMini = row.f_iStorePurchaseQuantityMini(),
                                    .iStorePurchaseQuantityMax = row.f_iStorePurchaseQuantityMax()});
-  }
+  });
 }
 
 void ReadOnlyDataComponent::Read_so_KingdomTribePopulation() {
-  for (const auto& row : D_KingdomTribePopulation::rows()) {
+  D_KingdomTribePopulation::readRows([&](const D_KingdomTribePopulation& row) {
     auto& population = dic_KingdomTribePopulation.add(row.f_tKingdomTribe(), {});
     population.TKINGDOMTRIBE(row.f_tKingdomTribe());
     population.Ihuman(row.f_iHuman());
     population.Ielf(row.f_iElf());
     population.Iorc(row.f_iOrc());
     population.Sum(row.f_sum());
-  }
+  });
 }
 
 void ReadOnlyDataComponent::readInterfaceTexts() {
   const Language chosen = language();
-  for (const auto& row : D_UiLocalize::rows()) {
+  D_UiLocalize::readRows([&](const D_UiLocalize& row) {
     groupOf(dic_dic_UiLocalizeData, row.f_tUiCategory())
         .add(row.f_ID(), pickText(chosen, row.f_ko(), row.f_en(), row.f_jp()));
-  }
+  });
 }
 
 void ReadOnlyDataComponent::read_ItemReward() {
-  for (const auto& row : D_itemReward::rows()) {
+  D_itemReward::readRows([&](const D_itemReward& row) {
     auto& reward = dic_ItemReward.add(row.f_tItemPanelType(), {});
     reward.TITEMPANELTYPE(row.f_tItemPanelType());
     reward.Dia(row.f_dia());
     reward.Exp(row.f_exp());
     reward.Coin(row.f_coin());
-  }
+  });
 }
 
 void ReadOnlyDataComponent::readMailTexts() {
   const Language chosen = language();
-  for (const auto& row : D_mailContentLocalize::rows()) {
+  D_mailContentLocalize::readRows([&](const D_mailContentLocalize& row) {
     groupOf(dic_List_MailContent, row.f_tMail())
         .push_back(pickText(chosen, row.f_ko(), row.f_en(), row.f_jp()));
-  }
+  });
 }
 
 void ReadOnlyDataComponent::readThiefRewards() {
-  for (const auto& row : D_thiefReward::rows()) {
+  D_thiefReward::readRows([&](const D_thiefReward& row) {
     listByLicenseLv_ThifRewardData.push_back(parseCost(row.f_reward()));
-  }
+  });
 }
 
 }  // namespace farshore

@@ -63,10 +63,15 @@ void StartingVariableDataComponent::check_isStartInitialize() {
 
 void StartingVariableDataComponent::seedFromTable() {
   const auto start = D_StartingVariableIndex::GetEntity(0);
-  tradeLicenseLv = start.f_ItemLicenseLV();
-  Goods_GoldCoin = parseBigInt(start.f_GoldCoin());
-  Goods_RedDia = static_cast<float>(start.f_RedDia());
-  Goods_Flower = start.f_iFlower();
+  start.reading([&] {
+    tradeLicenseLv = start.f_ItemLicenseLV();
+    const std::string& goldText = start.f_GoldCoin();
+    auto gold = tryParseBigInt(goldText);
+    if (!gold) throw tables::CellError(fmt::format("\"{}\" is not an amount of gold", goldText));
+    Goods_GoldCoin = std::move(*gold);
+    Goods_RedDia = static_cast<float>(start.f_RedDia());
+    Goods_Flower = start.f_iFlower();
+  });
 }
 
 void StartingVariableDataComponent::load_ESdata() {

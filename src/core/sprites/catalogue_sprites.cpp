@@ -25,10 +25,13 @@ void GR_Item::set_ItemImages() {
   addPicture(dic_gr_ItemImage, "Sprite/item/", kNoLicence);
   for (const int id : catalogue.dic_ItemInfoDatas.keys())
     addPicture(dic_gr_ItemImage, "Sprite/item/", id);
-  for (const int id : catalogue.dic_FSrelicItem_infoData.keys())
-    addPicture(dic_gr_ItemImage, "Sprite/item/", id);
-  for (const auto& relic : D_MythRelicInfo::rows())
+  // A relic whose id an article has already names its own row.
+  D_relicInfo::readRows([&](const D_relicInfo& relic) {
+    addPicture(dic_gr_ItemImage, "Sprite/item/", relic.f_iID());
+  });
+  D_MythRelicInfo::readRows([&](const D_MythRelicInfo& relic) {
     addPicture(dic_gr_ItemImage, "Sprite/item/MythRelic/", relic.f_iID());
+  });
 }
 
 void GR_Clerk::set_ClerkSprite() {

@@ -14,6 +14,15 @@
 #include "tables/progression/relic_tables.hpp"
 
 namespace farshore {
+namespace {
+
+tBuff buffOf(const std::string& name) {
+  const auto buff = tryParseEnum<tBuff>(name);
+  if (!buff) throw tables::CellError(fmt::format("\"{}\" is not a buff", name));
+  return *buff;
+}
+
+}  // namespace
 
 void ItemDataComponent::check_Initialize() {
   if (std::exchange(isStartInitialize, true)) return;
@@ -28,7 +37,7 @@ void ItemDataComponent::check_Initialize() {
 
 void ItemDataComponent::read_ItemInfoData() {
   const Language chosen = language();
-  for (const D_ItemInfo& row : D_ItemInfo::rows()) {
+  D_ItemInfo::readRows([&](const D_ItemInfo& row) {
     dic_ItemInfoDatas.add(
         row.f_iID(), {.i_ID = row.f_iID(),
                       .t_PanelType = row.f_tItemPanelType(),
@@ -45,39 +54,38 @@ void ItemDataComponent::read_ItemInfoData() {
                       .t_MajorClass = row.f_tMajorClass(),
                       .t_MainMaterial = row.f_tMaterial(),
                       .t_ItemCategory = row.f_tItemCategory()});
-  }
+  });
 }
 
 void ItemDataComponent::read_VisaInfo() {
-  for (const D_visaInfo& row : D_visaInfo::rows()) {
+  D_visaInfo::readRows([&](const D_visaInfo& row) {
     const tKingdomTribe tribe = row.f_tKingdomTribe();
     if (!dic_VisaIntemInfoID.contains(tribe)) dic_VisaIntemInfoID.add(tribe, {});
     dic_VisaIntemInfoID.at(tribe).push_back(row.f_iID());
-  }
+  });
 }
 
 void ItemDataComponent::read_FSrelicInfoData() {
   const Language chosen = language();
-  for (const D_relicInfo& row : D_relicInfo::rows()) {
+  D_relicInfo::readRows([&](const D_relicInfo& row) {
     auto& relic = dic_FSrelicItem_infoData.add(row.f_iID(), {});
     relic.flowerCost = row.f_flowerCost();
     relic.t_ItemCategory = row.f_tItemPanelType();
     relic.s_Name = pickText(chosen, row.f_sKoName(), row.f_sEnName(), row.f_sJpName());
     relic.s_Explanation =
         pickText(chosen, row.f_sKoExplanation(), row.f_sEnExplanation(), row.f_sJpExplanation());
-    for (const auto& [name, amount] : {std::pair{row.f_buff0(), row.f_buffIndex0()},
-                                       std::pair{row.f_buff1(), row.f_buffIndex1()},
-                                       std::pair{row.f_buff2(), row.f_buffIndex2()}}) {
-      const auto buff = parseEnum<tBuff>(name);
+    for (const auto& [buff, amount] : {std::pair{buffOf(row.f_buff0()), row.f_buffIndex0()},
+                                       std::pair{buffOf(row.f_buff1()), row.f_buffIndex1()},
+                                       std::pair{buffOf(row.f_buff2()), row.f_buffIndex2()}}) {
       if (buff != tBuff::none) relic.list_Buff.push_back({buff, amount});
     }
-  }
+  });
 }
 
 void ItemDataComponent::read_itemPriceFluctation() {
   auto& scenarios = dic_list_priceFluctuationluckGrade;
   int total = 0;
-  for (const D_FluctuationScenario& row : D_FluctuationScenario::rows()) {
+  D_FluctuationScenario::readRows([&](const D_FluctuationScenario& row) {
     const tFluctuationScenario scenario = row.f_tFluctuationScenario();
     if (!scenarios.contains(scenario)) {
       scenarios.add(scenario, {});
@@ -85,8 +93,13 @@ void ItemDataComponent::read_itemPriceFluctation() {
     }
     total += row.f_iPercentage();
     scenarios.at(scenario).push_back({row.f_nextCase(), total, row.f_iFluctuationsRate()});
+  });
+  const auto* const found = scenarios.find(tFluctuationScenario::baseScenario);
+  if (!found) {
+    throw tables::TableError(fmt::format("{}: there are no rows of baseScenario",
+                                         D_FluctuationScenario::MetaDefault().file()));
   }
-  const auto& base = scenarios.at(tFluctuationScenario::baseScenario);
+  const auto& base = *found;
   list_priceFluctuationluckGrade_Count = static_cast<int>(base.size());
   priceFluctuationMax = base.back().accumulateProbability + 1;
 }

@@ -42,12 +42,12 @@ void StorageDataComponent::check_Initialize() {
 }
 
 void StorageDataComponent::seedNewGame() {
-  for (const D_StartingItem& row : D_StartingItem::rows()) {
+  D_StartingItem::readRows([&](const D_StartingItem& row) {
     const class_ItemInfoDataForm& item = hub().itemData->item(row.f_ID());
     const auto amount = static_cast<std::uint64_t>(row.f_iItemAmount());
     addEntry(item.i_ID, item.bigI_BaseCost, amount, item.i_ExpirationDate + kStartingGraceDays);
     add_StorageNowAmount(amount);
-  }
+  });
   writeEntries();
   ES_StorageData->sync();
 }

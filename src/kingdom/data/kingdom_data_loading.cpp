@@ -29,27 +29,34 @@ void KingdomDataComponent::check_start_Initialize() {
 }
 
 void KingdomDataComponent::set_KingdomPropLvData() {
-  for (const auto& row : D_PropData::rows()) {
+  D_PropData::readRows([&](const D_PropData& row) {
     groupOf(groupOf(dic_KingdomPropLvData, row.f_tKingdomTribe()), row.f_tKingdomProp())
         .push_back({.i_lv = row.f_Lv(),
                     .i_startCostAsStoreLv = row.f_StartCostAsStoreLv(),
                     .f_CostScale = row.f_costScale(),
                     .f_LikeAbilityBuff = static_cast<float>(row.f_PersuadePercent())});
-  }
+  });
 }
 
 void KingdomDataComponent::Set_KingdomView_and_Display_andAbilityData() {
-  for (const auto& row : D_KindomOpen::rows()) {
+  D_KindomOpen::readRows([&](const D_KindomOpen& row) {
     auto& realm = dic_KingdomView_and_DisplayData.add(row.f_tKingdomTribe(), {});
     realm.t_KingdomTribe = row.f_tKingdomTribe();
     realm.t_ActiveCheck = row.f_tActiveCheck();
     realm.districtCount = row.f_districCount();
-  }
+  });
 
   OrderedMap<tKingdomTribe, OrderedMap<tKingdomProp, int>> startingLevels;
-  for (const auto& row : D_PropSaveLv::rows()) {
-    groupOf(startingLevels, row.f_tKingdomTribe()).add(row.f_tKingdomProp(), row.f_Lv());
-  }
+  D_PropSaveLv::readRows([&](const D_PropSaveLv& row) {
+    const tKingdomTribe tribe = row.f_tKingdomTribe();
+    const tKingdomProp prop = row.f_tKingdomProp();
+    const int level = row.f_Lv();
+    if (level < 0 || level > std::ssize(facilityLevels(tribe, prop))) {
+      throw tables::CellError(fmt::format("the {} of the {} kingdom has no level {}",
+                                           enumName(prop), enumName(tribe), level));
+    }
+    groupOf(startingLevels, tribe).add(prop, level);
+  });
   for (const auto& [tribe, levels] : startingLevels) {
     auto& realm = kingdom(tribe);
     for (int number = 0; number < realm.districtCount; ++number) {

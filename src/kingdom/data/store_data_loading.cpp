@@ -3,6 +3,7 @@
 #include <set>
 
 #include "clerks/data/clerk_data.hpp"
+#include "core/data/read_only_data.hpp"
 #include "core/hub/data_manager.hpp"
 #include "core/shortcuts.hpp"
 #include "economy/data/item_data.hpp"
@@ -19,6 +20,19 @@ namespace farshore {
 namespace {
 
 using SavedStores = OrderedMap<int, es_StoreSaveDataForm>;
+
+// A store stands in a district of its kingdom, and is priced by that district's store levels.
+void requireDistrict(tKingdomTribe tribe, int district) {
+  if (district < 0 || district >= hub().kingdomData->kingdom(tribe).districtCount) {
+    throw tables::CellError(
+        fmt::format("the {} kingdom has no district {}", enumName(tribe), district));
+  }
+  const auto* const districts = hub().readOnlyData->dic_StoreLv.find(tribe);
+  if (!districts || district >= std::ssize(*districts)) {
+    throw tables::CellError(fmt::format("district {} of the {} kingdom has no store levels",
+                                         district, enumName(tribe)));
+  }
+}
 
 }  // namespace
 
@@ -41,15 +55,21 @@ void StoreDataComponent::clerkDataLoadCheck() {
 }
 
 void StoreDataComponent::Initialize_StoreData_So() {
-  for (const auto& row : D_StartingStore::rows()) {
+  D_StartingStore::readRows([&](const D_StartingStore& row) {
     class_StoreDataForm& store = dic_myStoreData.add(row.f_iID(), {});
     store.t_KingdomTribe = row.f_tKingdomTribe();
     store.districtNum = row.f_districtNum();
+    requireDistrict(store.t_KingdomTribe, store.districtNum);
     store.storeID = row.f_iID();
     store.t_ActiveCheck = row.f_tActiveCheck();
     store.t_unLockGoods = row.f_tGoods();
     store.storeLvID = row.f_iStoreLvID();
-  }
+    if (store.storeLvID < 1 ||
+        store.storeLvID > topStoreLevel(store.t_KingdomTribe, store.districtNum)) {
+      throw tables::CellError(fmt::format("a store of district {} has no level {}",
+                                           store.districtNum, store.storeLvID));
+    }
+  });
 }
 
 void StoreDataComponent::Load_ES_Data() {
@@ -74,9 +94,9 @@ void StoreDataComponent::Load_ES_Data() {
 
 // A starting clerk's key is the number of their row.
 void StoreDataComponent::load_StartingData() {
-  for (int clerk = 0; clerk < D_ClerkSaveList::CountEntities(); ++clerk) {
-    set_ClerkToStoreForInitialize(D_ClerkSaveList::GetEntity(clerk).f_iWorkingStoreID(), clerk);
-  }
+  D_ClerkSaveList::readRows([&](const D_ClerkSaveList& row) {
+    set_ClerkToStoreForInitialize(row.f_iWorkingStoreID(), row.index());
+  });
 }
 
 void StoreDataComponent::set_ClerkToStoreForInitialize(int storeID, int clerkID) {

@@ -43,17 +43,17 @@ void OfficeDataComponent::set_OnlyReadData() {
 
 void OfficeDataComponent::readAutoRewardTable() {
   hub().timeData->Initialized_LoginTime();
-  for (const auto row : D_autoReward::rows()) {
+  D_autoReward::readRows([&](const D_autoReward& row) {
     dic_AutoRewardData.add(row.f_IdTMiningGoods(),
                            {.t_CalculTime = row.f_tCalculTime(),
                             .isLimit = row.f_bIsLimit(),
                             .InitialiDayTime = hub().timeData->Access_ServerTime,
                             .i_usingUnit = row.f_iUsingUnit()});
-  }
+  });
 }
 
 void OfficeDataComponent::readResearchTable() {
-  for (const auto row : D_ResearchEntryBase::rows()) {
+  D_ResearchEntryBase::readRows([&](const D_ResearchEntryBase& row) {
     const tGoods goods = row.f_tAutoRewardConnectedGoods();
     dic_Class_ResearchEntryData.add(goods, {.researchNum = row.index(),
                                             .nowLv = row.f_iNowLV(),
@@ -63,11 +63,11 @@ void OfficeDataComponent::readResearchTable() {
                                             .upgradeExp = calculate_Exp(row.f_iNowLV()),
                                             .fStartIndex = row.f_fStartIndex(),
                                             .fLvBuffIndex = row.f_fLvBuffIndex()});
-  }
+  });
 }
 
 void OfficeDataComponent::readQuestTable() {
-  for (const auto row : D_LongQuest::rows()) {
+  D_LongQuest::readRows([&](const D_LongQuest& row) {
     const Class_QuestForm quest{.QuestID = row.f_iID(),
                                 .QuestCount = row.index(),
                                 .isQuestTitleABC = row.f_bTitleIndexABC(),
@@ -83,7 +83,7 @@ void OfficeDataComponent::readQuestTable() {
                                 .AccumulateQuestIndex = row.f_baseAccumulateQuestIndex(),
                                 .isQuestIndexAccumulate = row.f_bQuestIndexAccumulate()};
     renewGoal(dic_LongQuest.add(quest.QuestID, quest));
-  }
+  });
 }
 
 void OfficeDataComponent::set_ReadData() {
@@ -97,8 +97,10 @@ void OfficeDataComponent::localize_Research() {
   const Language chosen = language();
   for (auto& [goods, entry] : dic_Class_ResearchEntryData) {
     const auto row = D_ResearchEntryBase::GetEntity(entry.researchNum);
-    entry.researchTitle = pickText(chosen, row.f_sKoResearchTitle(), row.f_En(), row.f_Jp());
-    entry.researchMemo = pickText(chosen, row.f_koMemo(), row.f_EnMemo(), row.f_JpMemo());
+    row.reading([&] {
+      entry.researchTitle = pickText(chosen, row.f_sKoResearchTitle(), row.f_En(), row.f_Jp());
+      entry.researchMemo = pickText(chosen, row.f_koMemo(), row.f_EnMemo(), row.f_JpMemo());
+    });
   }
   for (auto& [id, quest] : dic_LongQuest) {
     const auto row = D_LongQuest::GetEntity(quest.QuestCount);

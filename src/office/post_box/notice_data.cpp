@@ -22,9 +22,9 @@ void NoticeDataComponent::Initialize_NoticeData() {
 }
 
 void NoticeDataComponent::read_BaseData() {
-  for (const D_Notice& row : D_Notice::rows()) {
+  D_Notice::readRows([&](const D_Notice& row) {
     list_Notice.push_back({row.f_no(), row.f_bReadForVersion(), row.f_bReadCheck()});
-  }
+  });
 }
 
 void NoticeDataComponent::read_LoadData() {

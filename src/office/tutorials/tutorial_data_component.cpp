@@ -29,7 +29,7 @@ void tutorialDataComponent::set_Initialize() {
 
 void tutorialDataComponent::read_baseData() {
   const Language chosen = language();
-  for (const auto row : D_tutorialCehck::rows()) {
+  D_tutorialCehck::readRows([&](const D_tutorialCehck& row) {
     const tUiCategory screen = row.f_tUiCategory();
     if (!dic_TutorialData.contains(screen)) {
       dic_TutorialData.add(screen, {.tPreReadTutorial = row.f_preReadTutorial()});
@@ -38,7 +38,7 @@ void tutorialDataComponent::read_baseData() {
     const std::string& japanese = row.f_jp().empty() ? row.f_en() : row.f_jp();
     dic_TutorialData.at(screen).list_TutroalContent.push_back(
         pickText(chosen, row.f_ko(), row.f_en(), japanese));
-  }
+  });
 }
 
 bool tutorialDataComponent::isDue(tUiCategory t_UiCategory) const {

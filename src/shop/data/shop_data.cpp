@@ -61,7 +61,7 @@ void inAppDataComponent::check_start_Initialize() {
 
 void inAppDataComponent::set_OnlyReadData() {
   if (std::exchange(isOnlyReadData, true)) return;
-  for (const D_InAppSlot& row : D_InAppSlot::rows()) {
+  D_InAppSlot::readRows([&](const D_InAppSlot& row) {
     const tInAppCategory category = row.f_tInAppCategory();
     if (!dic_List_class_InAppSlot.contains(category)) {
       dic_List_class_InAppSlot.add(category, {});
@@ -69,10 +69,10 @@ void inAppDataComponent::set_OnlyReadData() {
     }
     dic_List_class_InAppSlot.at(category).push_back(slotFrom(row));
     dic_MailList.at(category).push_back(0);
-  }
-  for (const D_InAppCategory& row : D_InAppCategory::rows()) {
+  });
+  D_InAppCategory::readRows([&](const D_InAppCategory& row) {
     dic_inAppCategotyData.add(row.f_tInAppCategory(), rulesFrom(row));
-  }
+  });
 }
 
 void inAppDataComponent::read_soData() {

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <type_traits>
 
+#include "tables/store/row_reading.hpp"
 #include "tables/store/table.hpp"
 
 namespace farshore::tables {
@@ -26,6 +27,7 @@ class Row {
 
   template <typename Value>
   ReadAs<Value> read(const Column& column) const {
+    RowReading::noteRead(column, index_);
     const Cell& cell = column.cells.at(index_);
     if constexpr (std::is_enum_v<Value>) {
       return static_cast<Value>(std::get<int>(cell));

@@ -33,10 +33,14 @@ std::optional<int> indexWhere(const std::vector<Value>& values, Predicate accept
 
 TableError::TableError(std::string_view file, int line, std::string_view column,
                        std::string_view fault)
-    : std::runtime_error(fmt::format("{}, line {}, column {}: {}", file, line, column, fault)) {}
+    : std::runtime_error(
+          column.empty() ? fmt::format("{}, line {}: {}", file, line, fault)
+                         : fmt::format("{}, line {}, column {}: {}", file, line, column, fault)),
+      hasPlace_(true) {}
 
-Table::Table(std::string_view name, std::string file, std::vector<Column> columns)
-    : id_(idOf(name)), file_(std::move(file)) {
+Table::Table(std::string_view name, std::string file, std::vector<Column> columns,
+             std::vector<int> rowLines)
+    : id_(idOf(name)), file_(std::move(file)), rowLines_(std::move(rowLines)) {
   while (rowIds_.size() < columns.at(0).cells.size()) rowIds_.push_back(nextRowId());
   for (Column& column : columns) columns_.push_back(std::make_shared<Column>(std::move(column)));
 }
@@ -55,6 +59,15 @@ void Table::requireRow(int index) const {
   if (index < 0 || index >= rowCount()) {
     throw TableError(fmt::format("{} has no row {}: it has {} rows", file_, index, rowCount()));
   }
+}
+
+int Table::rowLine(int index) const {
+  requireRow(index);
+  return index < std::ssize(rowLines_) ? rowLines_[index] : 0;
+}
+
+bool Table::holds(const Column& column) const {
+  return std::ranges::any_of(columns_, [&](const auto& own) { return own.get() == &column; });
 }
 
 Id Table::rowId(int index) const {
@@ -79,6 +92,7 @@ int Table::addRow(std::optional<Id> rowId) {
 
 void Table::clearRows() {
   rowIds_.clear();
+  rowLines_.clear();
   for (const auto& column : columns_) column->cells.clear();
 }
 

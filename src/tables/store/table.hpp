@@ -14,10 +14,27 @@ namespace farshore::tables {
 // A fault in a table's file, or a request that the tables cannot answer.
 class TableError : public std::runtime_error {
  public:
-  using std::runtime_error::runtime_error;
+  // A fault whose place is not known yet. The reading of a row gives it the row's line
+  // (RowView::readRows).
+  explicit TableError(const std::string& fault) : std::runtime_error(fault) {}
 
-  // A fault at a place in a table's file; lines count from 1.
+  // A fault at a place in a table's file; lines count from 1. An empty `column` stands for the
+  // whole line.
   TableError(std::string_view file, int line, std::string_view column, std::string_view fault);
+
+  // Whether the message names the file and line at fault.
+  bool hasPlace() const { return hasPlace_; }
+
+ private:
+  bool hasPlace_ = false;
+};
+
+// A cell that its reader cannot use, such as a text that is not a cost. The reading of the row
+// names the row's line and the column that was read last, which is the cell's when the reader
+// checks what it reads at once.
+class CellError : public TableError {
+ public:
+  explicit CellError(const std::string& fault) : TableError(fault) {}
 };
 
 // The 128-bit identity of a table, a column or a row.
@@ -70,10 +87,18 @@ struct ColumnSchema {
 class Table {
  public:
   // `file` is what errors call the table. The columns are equally long, and there is at least one.
-  Table(std::string_view name, std::string file, std::vector<Column> columns);
+  // `rowLines` gives the line of the file on which each row starts, where it is known.
+  Table(std::string_view name, std::string file, std::vector<Column> columns,
+        std::vector<int> rowLines = {});
 
   Id id() const { return id_; }
+  const std::string& file() const { return file_; }
   int rowCount() const { return static_cast<int>(rowIds_.size()); }
+
+  // The line of the file on which the row at `index` starts; 0 for a row that no file holds.
+  int rowLine(int index) const;
+  // Whether `column` is one of this table's.
+  bool holds(const Column& column) const;
 
   // The column that `schema` describes; throws if it is missing or of another kind.
   std::shared_ptr<Column> column(const ColumnSchema& schema) const;
@@ -99,6 +124,7 @@ class Table {
   std::string file_;
   std::vector<std::shared_ptr<Column>> columns_;
   std::vector<Id> rowIds_;
+  std::vector<int> rowLines_;
   bool deleted_ = false;
 };
 

@@ -68,13 +68,16 @@ class ColumnParser {
  public:
   ColumnParser(std::string_view file, std::string_view text) : file_(file), reader_(text) {}
 
-  std::vector<Column> parse() && {
+  // The columns, and the line on which each row starts.
+  std::pair<std::vector<Column>, std::vector<int>> parse() && {
     readNames();
     readKinds();
     while (reader_.nextLine()) {
-      if (!std::ranges::all_of(reader_.cells(), &std::string::empty)) readRow();
+      if (std::ranges::all_of(reader_.cells(), &std::string::empty)) continue;
+      readRow();
+      rowLines_.push_back(reader_.lineNumber());
     }
-    return std::move(columns_);
+    return {std::move(columns_), std::move(rowLines_)};
   }
 
  private:
@@ -130,13 +133,14 @@ class ColumnParser {
   std::string_view file_;
   TsvReader reader_;
   std::vector<Column> columns_;
+  std::vector<int> rowLines_;
 };
 
 }  // namespace
 
 Table parseTable(std::string_view name, std::string file, std::string_view text) {
-  auto columns = ColumnParser(file, text).parse();
-  return {name, std::move(file), std::move(columns)};
+  auto [columns, rowLines] = ColumnParser(file, text).parse();
+  return {name, std::move(file), std::move(columns), std::move(rowLines)};
 }
 
 Table readTable(const std::filesystem::path& directory, std::string_view name) {
