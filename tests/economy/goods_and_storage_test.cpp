@@ -156,6 +156,16 @@ TEST_F(PricesTest, NewGoodsJoinASaveAtBaseCostAndRetiredOnesStayInIt) {
   EXPECT_EQ(readSave(kPrices)["elf"].at("99"), retired);
 }
 
+TEST_F(PricesTest, AStepMayStandBetweenBlanksAndCarryASign) {
+  const auto potion = D_ItemInfo::FindEntity([](auto row) { return row.f_iID() == kPotion; });
+  ASSERT_TRUE(potion);
+  for (const auto& [text, step] : {std::pair{" +1600", 1600}, std::pair{"-3 ", -3}}) {
+    potion->f_sFluctuationBasCost(text);
+    start();
+    EXPECT_EQ(goods().item(kPotion).bigl_fluctuationBaseCost, step) << text;
+  }
+}
+
 TEST_F(PricesTest, JapanesePlayersReadJapaneseNames) {
   setup.deviceLanguage = "ja";
   start();

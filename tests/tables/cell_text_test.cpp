@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <limits>
+
 #include "tables/cost.hpp"
 #include "tables/language.hpp"
 #include "tables/store/table.hpp"
@@ -18,6 +21,25 @@ TEST(Cost, IgnoresCommasAndSurroundingBlanks) {
 TEST(Cost, AnythingButAWholeNumberIsAnError) {
   for (const char* text : {"", " ", ",", "1.5", "12a", "1 000", "0x10"}) {
     EXPECT_THROW(parseCost(text), tables::TableError) << text;
+  }
+}
+
+TEST(PriceStep, IsAWholeNumberWithBlanksAroundAndASignBefore) {
+  const std::pair<const char*, std::int32_t> cases[] = {
+      {"-3", -3},
+      {" +1600", 1600},
+      {"+0", 0},
+      {"  42  ", 42},
+      {"007", 7},
+      {"2147483647", 2147483647},
+      {"-2147483648", std::numeric_limits<std::int32_t>::min()}};
+  for (const auto& [text, step] : cases) EXPECT_EQ(parseStep(text), step) << text;
+}
+
+TEST(PriceStep, AnythingElseIsAnError) {
+  for (const char* text : {"", " ", "+", "-", "1,000", "1.5", "12a", "1 000", "+-3", "--3", "+ 3",
+                           "0x10", "2147483648", "-2147483649", "99999999999"}) {
+    EXPECT_THROW(parseStep(text), tables::TableError) << text;
   }
 }
 

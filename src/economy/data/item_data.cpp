@@ -48,7 +48,7 @@ void ItemDataComponent::read_ItemInfoData() {
                       .bigI_BaseCost = parseCost(row.f_sBaseCost()),
                       .bigI_miniunMaginotCost = parseCost(row.f_sMinimumMaginotCost()),
                       .bigI_maximumMaginotCost = parseCost(row.f_sMaxMaginotCost()),
-                      .bigl_fluctuationBaseCost = toInt32(parseBigInt(row.f_sFluctuationBasCost())),
+                      .bigl_fluctuationBaseCost = parseStep(row.f_sFluctuationBasCost()),
                       .i_LicenseLevel = row.f_ilicenseLevel(),
                       .i_ExpirationDate = row.f_iExpirationDate(),
                       .t_MajorClass = row.f_tMajorClass(),

@@ -40,11 +40,11 @@ TEST_F(ShippedTables, PricesLieWithinTheirBoundsAndOnlyGoodsMove) {
     ASSERT_THAT(
         (std::vector{row.f_sBaseCost(), row.f_sMinimumMaginotCost(), row.f_sMaxMaginotCost()}),
         Each(IsCost()));
-    ASSERT_THAT(row.f_sFluctuationBasCost(), MatchesRegex("[-+]?[0-9]+"));
+    std::int32_t step = 0;
+    ASSERT_NO_THROW(step = parseStep(row.f_sFluctuationBasCost()));
     const auto base = parseCost(row.f_sBaseCost());
     const auto lowest = parseCost(row.f_sMinimumMaginotCost());
     const auto highest = parseCost(row.f_sMaxMaginotCost());
-    const std::int64_t step = std::stoll(row.f_sFluctuationBasCost());
     if (row.f_tItemPanelType() == item) {
       EXPECT_LT(lowest, base);
       EXPECT_LT(base, highest);
