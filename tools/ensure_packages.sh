@@ -10,7 +10,7 @@ readonly to_play=(
 )
 readonly to_check=(
   libgtest-dev libgmock-dev libbenchmark-dev clang-format openssl git
-  xvfb xdotool xauth x11-apps imagemagick
+  xvfb xdotool xauth x11-apps x11-utils xfonts-base imagemagick
 )
 
 case ${1-} in

@@ -15,6 +15,7 @@ namespace {
 
 using namespace platform;
 
+constexpr const char* kTitle = "Farshore";
 constexpr int kUsageStatus = 2;
 constexpr const char* kHelp =
     R"(Farshore: buy cheap, watch three markets, sell where the price is high.
@@ -36,7 +37,7 @@ void play(const CommandLine& arguments, std::optional<Window>& window) {
       .profile = profile ? std::filesystem::path(*profile) : userDataFolder("farshore"),
       .settings = loadSettings(assets / "settings.json")};
   const tables::TableStore tables(assets / "tables");
-  window.emplace("Farshore", metrics::kDesignSize, findSprite("Sprite/icon/window"));
+  window.emplace(kTitle, metrics::kDesignSize, findSprite("Sprite/icon/window"));
 
   SystemClock clock;
   SeededRandom random(freshSeed());
@@ -69,7 +70,11 @@ int run(int count, const char* const* words) {
     return kUsageStatus;
   } catch (const std::exception& error) {
     std::cerr << "farshore: " << error.what() << '\n';
-    if (window) window->showFatalError(error.what());
+    if (window) {
+      window->showFatalError(error.what());
+    } else {
+      showFatalErrorWithoutWindow(kTitle, error.what());
+    }
     return EXIT_FAILURE;
   }
 }

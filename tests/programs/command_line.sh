@@ -32,6 +32,22 @@ cp -r "$build/assets/tables" "$work/tables"
 sed -i '3s/\t[0-9][0-9]*/\tmany/' "$work/tables/StoreLv.tsv"
 refuses 'StoreLv.tsv.*3.*districtNum' "$build/bin/playtest" --tables "$work/tables"
 
+# The game itself says where, and touches no save. With nobody reading standard error it tries a
+# box as well, which a run without a display does without.
+mkdir -p "$work/game/bin" "$work/game/assets" "$work/saved"
+cp "$build/bin/farshore" "$work/game/bin"
+ln -s "$build"/assets/* "$work/game/assets"
+rm "$work/game/assets/tables"
+cp -r "$work/tables" "$work/game/assets/tables"
+echo '{"kept":true}' >"$work/saved/UserData.es3"
+refuses 'game/assets/tables/StoreLv.tsv, line 3, column districtNum: "many" is not a valid int$' \
+  "$work/game/bin/farshore" --profile "$work/saved"
+if "$work/game/bin/farshore" --profile "$work/saved" 2>/dev/null </dev/null; then
+  fail "the game started with a broken table"
+fi
+[[ $(ls "$work/saved") == UserData.es3 && $(<"$work/saved/UserData.es3") == '{"kept":true}' ]] ||
+  fail "a launch with a broken table changed the profile: $(ls "$work/saved")"
+
 if echo 'tap Nothing' | "$build/bin/playtest" >"$work/answer" 2>/dev/null; then
   fail "playtest passed a script whose tap failed"
 fi

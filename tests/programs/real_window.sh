@@ -9,7 +9,10 @@ fi
 
 work=$(mktemp -d)
 game=
-trap '[[ -z $game ]] || kill -KILL "$game" 2>/dev/null; rm -rf "$work"' EXIT
+broken=
+trap '[[ -z $game ]] || kill -KILL "$game" 2>/dev/null
+      [[ -z $broken ]] || kill -KILL "$broken" 2>/dev/null
+      rm -rf "$work"' EXIT
 export LANG=en_US.UTF-8 LANGUAGE=en SDL_AUDIODRIVER=dummy SDL_VIDEODRIVER=x11
 export SDL_RENDER_DRIVER=software SDL_FRAMEBUFFER_ACCELERATION=0
 # The system's X11 and D-Bus libraries keep what they allocate until the process ends.
@@ -71,3 +74,27 @@ eventually "the window does not show the next page" shows "$work/after.png"
 kill -TERM "$game"
 wait "$game" || fail "the game did not close cleanly"
 game=
+
+# Started from the desktop, where nobody reads standard error, a game whose tables are broken says so
+# in a box of its own, since it stops before it has a window.
+mkdir -p "$work/broken/bin" "$work/broken/assets"
+cp "$build/bin/farshore" "$work/broken/bin"
+ln -s "$build"/assets/* "$work/broken/assets"
+rm "$work/broken/assets/tables"
+cp -r "$build/assets/tables" "$work/broken/assets/tables"
+sed -i '3s/\t[0-9][0-9]*/\tmany/' "$work/broken/assets/tables/StoreLv.tsv"
+"$work/broken/bin/farshore" --profile "$work/broken/profile" 2>/dev/null &
+broken=$!
+box_shows() { box=$(xwininfo -root -tree | awk '$2 == "\"Farshore\":" {print $1}') && [[ -n $box ]]; }
+eventually "no box told of the broken table" box_shows
+xdotool key --window "$box" Return
+if wait "$broken"; then fail "the game went on with a broken table"; fi
+broken=
+
+# Asked for a video driver that shows nothing, as a test without a display is, it shows no box.
+SDL_VIDEODRIVER=dummy "$work/broken/bin/farshore" --profile "$work/broken/profile" 2>/dev/null &
+broken=$!
+has_ended() { ! kill -0 "$broken"; }
+eventually "a box waited for a player who is not there" has_ended
+if wait "$broken"; then fail "the game went on with a broken table"; fi
+broken=

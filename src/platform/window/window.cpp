@@ -88,6 +88,19 @@ void setIcon(SDL_Window& window, const Sprite& icon) {
   SDL_SetWindowIcon(&window, surface.get());
 }
 
+// Whether standard error goes to a terminal, a file or a pipe, where somebody will read it.
+bool isStandardErrorRead() {
+  struct stat output {};
+  return isatty(STDERR_FILENO) != 0 || (fstat(STDERR_FILENO, &output) == 0 &&
+                                        (S_ISREG(output.st_mode) || S_ISFIFO(output.st_mode)));
+}
+
+// Whether SDL was asked for a video driver that shows nothing, as a run without a display is.
+bool isAskedToShowNothing() {
+  const char* const driver = SDL_getenv("SDL_VIDEODRIVER");
+  return driver && (std::string_view(driver) == "dummy" || std::string_view(driver) == "offscreen");
+}
+
 void handleKey(const SDL_KeyboardEvent& key, Runtime& runtime) {
   const SDL_Keycode code = key.keysym.sym;
   if ((code == SDLK_ESCAPE || code == SDLK_AC_BACK) && key.repeat == 0) runtime.input.pressBack();
@@ -264,11 +277,13 @@ long Window::framesDrawn() const { return display_->framesDrawn(); }
 Vec2 Window::size() const { return display_->size(); }
 
 void Window::showFatalError(const std::string& message) {
-  struct stat output {};
-  const bool isRead =
-      isatty(STDERR_FILENO) != 0 ||
-      (fstat(STDERR_FILENO, &output) == 0 && (S_ISREG(output.st_mode) || S_ISFIFO(output.st_mode)));
-  if (!isRead) display_->showMessage(message);
+  if (!isStandardErrorRead()) display_->showMessage(message);
+}
+
+void showFatalErrorWithoutWindow(const std::string& title, const std::string& message) {
+  if (isStandardErrorRead() || isAskedToShowNothing()) return;
+  // This works before SDL is set up, and fails at once where there is no display.
+  SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), nullptr);
 }
 
 }  // namespace platform

@@ -36,4 +36,9 @@ class Window {
   std::unique_ptr<Display> display_;
 };
 
+// As Window::showFatalError, for an error that came before any window was open: the box stands on
+// its own, titled `title`. Nothing is shown either where SDL was asked for a video driver that
+// shows nothing.
+void showFatalErrorWithoutWindow(const std::string& title, const std::string& message);
+
 }  // namespace platform
