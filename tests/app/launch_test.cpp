@@ -76,6 +76,8 @@ TEST_F(Launch, ABrokenTableSaysWhereItIsBrokenAndChangesNoSave) {
        "/ClerkSaveList.tsv, line 3: there is no key 99999", true},
       {[] { D_StartingVariableIndex::MetaDefault().clearRows(); },
        "/StartingVariableIndex.tsv has no row 0: it has 0 rows"},
+      {[] { D_FluctuationScenario::MetaDefault().clearRows(); },
+       "/FluctuationScenario.tsv: there are no rows of baseScenario"},
   };
   for (const auto& [mistype, says, isReadByANewGame] : cases) {
     SCOPED_TRACE(says);
