@@ -43,7 +43,9 @@ TEST_F(WindowTest, TheMouseIsAFingerAndEscapeIsTheBackKey) {
     if (type == SDL_KEYDOWN) {
       event.key.keysym.sym = SDLK_ESCAPE;
     } else {
-      event.button = {.type = type, .button = SDL_BUTTON_LEFT, .x = at, .y = at * 16 / 9};
+      event.button.button = SDL_BUTTON_LEFT;
+      event.button.x = at;
+      event.button.y = at * 16 / 9;
     }
     SDL_PushEvent(&event);
   };
