@@ -14,6 +14,8 @@
 #include "economy/trading_day/sales_manager.hpp"
 #include "kingdom/view/kingdom_manager.hpp"
 #include "platform/render/bitmap.hpp"
+#include "platform/render/font.hpp"
+#include "platform/support/utf8.hpp"
 #include "platform/ui/canvas.hpp"
 #include "shop/services/backend_holder.hpp"
 #include "support/game_fixture.hpp"
@@ -26,6 +28,40 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 UI_FixedManager& hud() { return UI_FixedManager::Instance(); }
+
+// A run of text as the frame draws it, in screen pixels.
+struct DrawnText {
+  std::string text;
+  float left = 0;
+  float right = 0;
+  Vec2 start;
+};
+
+std::vector<DrawnText> drawnTexts(playtest::HeadlessGame& game) {
+  DrawList list;
+  game.runtime().paint(list, Rect::ofSize(camera().screenSize));
+  std::vector<DrawnText> texts;
+  for (const DrawCommand& command : list) {
+    if (command.stamp.text.empty()) continue;
+    float ems = 0;
+    for (const char32_t code : decodeUtf8(command.stamp.text)) ems += assetFont().advance(code);
+    const Vec2 start{static_cast<float>(command.area.x), static_cast<float>(command.area.y)};
+    texts.push_back({command.stamp.text, start.x,
+                     start.x + ems * static_cast<float>(command.stamp.height) * command.textScale.x,
+                     start});
+  }
+  return texts;
+}
+
+// The lines of a label drawn over everything, top to bottom: the last texts of the frame.
+std::vector<std::string> linesOnTop(playtest::HeadlessGame& game, const Node& label) {
+  const std::vector<DrawnText> texts = drawnTexts(game);
+  auto first = texts.end();
+  while (first != texts.begin() && screenRect(label).contains(std::prev(first)->start)) --first;
+  std::vector<std::string> lines;
+  for (; first != texts.end(); ++first) lines.push_back(first->text);
+  return lines;
+}
 
 class Hud : public GameTest {
  protected:
@@ -173,6 +209,30 @@ TEST_F(Hud, AFixedLabelWritesItselfWithItsLineBreak) {
   game->step();
   EXPECT_EQ(game->textOf("Fixed"), "Cancel\ndisplay");
 }
+
+// The myth relics' alert, with its picture beside it, in the device's language.
+class MythRelicAlert
+    : public GameTest,
+      public testing::WithParamInterface<std::pair<std::string, std::vector<std::string>>> {};
+
+TEST_P(MythRelicAlert, WrapsIntoEvenLinesOrNone) {
+  const auto& [language, lines] = GetParam();
+  setup.deviceLanguage = language;
+  start();
+  for (const char* button : {"BottomBar/Tab1", "MythRelicsTab", "MythRelic40002/Order"}) {
+    game->tap(button);
+  }
+  game->wait(0.6F);
+  EXPECT_EQ(linesOnTop(*game, game->find("Alert/Message")), lines);
+}
+
+using Lines = std::vector<std::string>;
+INSTANTIATE_TEST_SUITE_P(, MythRelicAlert,
+                         testing::Values(std::pair{"en",
+                                                   Lines{"Myth relics are", "not for sale yet."}},
+                                         std::pair{"ja", Lines{"神話の遺物はま", "だ買えません。"}},
+                                         std::pair{"ko", Lines{"신화 유물은 아직 살 수 없어요."}}),
+                         [](const auto& run) { return run.param.first; });
 
 using BackKey = Hud;
 

@@ -25,7 +25,7 @@ Element alertComponent::build() {
                     .backed(chrome("rounded"))
                     .bind(&self->image_AlertBase);
   box.with(image().hidden().bind(&self->image_Alert),
-           text(&self->text_alert, font::kHeading.wrapping().centered()).named("Message"));
+           text(&self->text_alert, font::kHeading.evenlyWrapping().centered()).named("Message"));
   return self.overlay(layerNumber(Layer::Alert))
       .hidden()
       .with(box.minSize(420, 96).maxWidth(660).centered());

@@ -50,7 +50,8 @@ Label::Fitted Label::fit(Vec2 box) const {
   Fitted result{box, 0, {}};
   const auto fitsAt = [&](float size, bool wraps, bool cutsWords) {
     result.size = size;
-    result.lines = layout.lines(wraps ? (box.x + kSlack / 2) / size : kUnbounded, cutsWords);
+    result.lines = layout.lines(wraps ? (box.x + kSlack / 2) / size : kUnbounded, cutsWords,
+                                style_.evensLines);
     return result.fits();
   };
   const auto steps = static_cast<int>(style_.size - style_.minSize);

@@ -17,6 +17,7 @@ struct TextStyle {
   Align align = Align::Start;
   Align alignY = Align::Center;
   bool wraps = false;
+  bool evensLines = false;  // When it wraps, into lines of even width.
   bool colorTags = false;
   float outline = 0;
   Color outlineColor = Color::black();
@@ -41,6 +42,9 @@ struct TextStyle {
   constexpr TextStyle alignedRight() const { return with(&TextStyle::align, Align::End); }
   constexpr TextStyle alignedTop() const { return with(&TextStyle::alignY, Align::Start); }
   constexpr TextStyle wrapping() const { return with(&TextStyle::wraps, true); }
+  constexpr TextStyle evenlyWrapping() const {
+    return with(&TextStyle::wraps, true).with(&TextStyle::evensLines, true);
+  }
   constexpr TextStyle withColorTags() const { return with(&TextStyle::colorTags, true); }
   constexpr TextStyle outlined(float width, Color value) const {
     return with(&TextStyle::outline, width).with(&TextStyle::outlineColor, value);

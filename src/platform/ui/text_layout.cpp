@@ -1,6 +1,7 @@
 #include "platform/ui/text_layout.hpp"
 
 #include <charconv>
+#include <cmath>
 
 #include "platform/render/font.hpp"
 #include "platform/support/utf8.hpp"
@@ -14,6 +15,8 @@ constexpr std::u32string_view kNeverEndsLine = U"（「『【〈《(";
 constexpr std::string_view kOpeningTag = "<color=#";
 constexpr std::string_view kClosingTag = "</color>";
 constexpr std::size_t kHexDigits = 6;
+// How closely the narrowest width that keeps a paragraph's lines is sought, in ems.
+constexpr float kEvenWidthPrecision = 1.F / 64;
 
 // Japanese is written without spaces. Korean is not, and reads best broken at them.
 bool isJapanese(char32_t code) {
@@ -91,12 +94,75 @@ TextLayout::Line TextLayout::lineOf(std::size_t begin, std::size_t end) const {
   return line;
 }
 
-std::vector<TextLayout::Line> TextLayout::lines(float maxWidth, bool cutsWords) const {
+std::size_t TextLayout::endOfParagraph(std::size_t begin) const {
+  for (std::size_t i = begin; i < letters_.size(); ++i) {
+    if (letters_[i].code == '\n') return i + 1;
+  }
+  return letters_.size();
+}
+
+int TextLayout::countLines(std::size_t begin, std::size_t end, float maxWidth) const {
+  int count = 0;
+  for (; begin < end; begin = endOfLine(begin, maxWidth, false)) ++count;
+  return count;
+}
+
+// Where the line that ends at `end` begins, if it takes all that it can from before: the same rules
+// as `endOfLine`, read from the other side.
+std::size_t TextLayout::startOfLine(std::size_t begin, std::size_t end, float maxWidth) const {
+  while (end > begin && (letters_[end - 1].code == ' ' || letters_[end - 1].code == '\n')) --end;
+  float width = 0;
+  std::optional<std::size_t> fitting;
+  for (std::size_t i = end; i-- > begin;) {
+    width += letters_[i].advance;
+    if (i > begin && (letters_[i].code == ' ' || !mayBreakBefore(i))) continue;
+    if (width > maxWidth) return fitting.value_or(i);
+    fitting = i;
+  }
+  return begin;
+}
+
+// Breaking at the last chance that fits takes as few lines as any breaking could, so the narrowest
+// width that keeps the paragraph's count of lines gives the most even of them; and, since no
+// narrower width takes fewer lines, it can be found by halving. Filled from the end at that width,
+// the lines leave the last as full as the others allow.
+std::vector<std::size_t> TextLayout::evenBreaks(std::size_t begin, std::size_t end,
+                                                float maxWidth) const {
+  const int count = countLines(begin, end, maxWidth);
+  if (count < 2 || !std::isfinite(maxWidth)) return {};
+  float tooNarrow = 0;
+  float wideEnough = maxWidth;
+  while (wideEnough - tooNarrow > kEvenWidthPrecision) {
+    const float width = (tooNarrow + wideEnough) / 2;
+    (countLines(begin, end, width) > count ? tooNarrow : wideEnough) = width;
+  }
+  std::vector<std::size_t> starts;
+  for (std::size_t at = end; (at = startOfLine(begin, at, wideEnough)) > begin;) {
+    starts.insert(starts.begin(), at);
+  }
+  // Widths summed from the other side may differ in their last bit.
+  if (starts.size() + 1 != static_cast<std::size_t>(count)) return {};
+  return starts;
+}
+
+std::vector<TextLayout::Line> TextLayout::lines(float maxWidth, bool cutsWords,
+                                                bool evensLines) const {
   std::vector<Line> result;
-  for (std::size_t begin = 0; begin < letters_.size();) {
-    const std::size_t end = endOfLine(begin, maxWidth, cutsWords);
-    result.push_back(lineOf(begin, end));
-    begin = end;
+  for (std::size_t paragraph = 0; paragraph < letters_.size();) {
+    const std::size_t last = endOfParagraph(paragraph);
+    std::size_t begin = paragraph;
+    if (evensLines && !cutsWords) {
+      for (const std::size_t end : evenBreaks(paragraph, last, maxWidth)) {
+        result.push_back(lineOf(begin, end));
+        begin = end;
+      }
+    }
+    while (begin < last) {
+      const std::size_t end = endOfLine(begin, maxWidth, cutsWords);
+      result.push_back(lineOf(begin, end));
+      begin = end;
+    }
+    paragraph = last;
   }
   return result;
 }

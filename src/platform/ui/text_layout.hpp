@@ -27,8 +27,10 @@ class TextLayout {
   TextLayout(std::string_view text, bool colorTags);
 
   // Breaks at spaces, and between Japanese letters where their rules allow it. A word that is too
-  // long for any line is cut only if `cutsWords`.
-  std::vector<Line> lines(float maxWidth, bool cutsWords) const;
+  // long for any line is cut only if `cutsWords`. With `evensLines` (and no cutting), a paragraph
+  // that has to wrap keeps its number of lines but breaks where they come out as even as they can,
+  // with the last as full as the others allow: not one word alone under a long line.
+  std::vector<Line> lines(float maxWidth, bool cutsWords, bool evensLines = false) const;
 
  private:
   struct Letter {
@@ -39,6 +41,10 @@ class TextLayout {
 
   bool mayBreakBefore(std::size_t index) const;
   std::size_t endOfLine(std::size_t begin, float maxWidth, bool cutsWords) const;
+  std::size_t endOfParagraph(std::size_t begin) const;
+  int countLines(std::size_t begin, std::size_t end, float maxWidth) const;
+  std::size_t startOfLine(std::size_t begin, std::size_t end, float maxWidth) const;
+  std::vector<std::size_t> evenBreaks(std::size_t begin, std::size_t end, float maxWidth) const;
   Line lineOf(std::size_t begin, std::size_t end) const;
 
   std::vector<Letter> letters_;

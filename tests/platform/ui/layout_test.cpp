@@ -80,5 +80,50 @@ TEST(LineBreaks, FollowEachLanguagesRules) {
   EXPECT_EQ(broken("<color=#ff0000>b", 99), "<color=#ff0000>b|");
 }
 
+// Each box is just wide enough for all of its text but the end, which a plain break leaves alone on
+// the last line.
+TEST(LineBreaks, EvenLinesLeaveNoWordAloneAndKeepTheirCount) {
+  const auto widthOf = [](std::string_view text) {
+    return TextLayout(text, false).lines(kUnbounded, false).front().width;
+  };
+  const auto broken = [](std::string_view text, float ems, bool evens) {
+    std::string result;
+    for (const auto& line : TextLayout(text, false).lines(ems, false, evens)) {
+      for (const auto& run : line.runs) result += run.text;
+      result += '|';
+    }
+    return result;
+  };
+  struct Case {
+    std::string_view text;
+    std::string_view allButTheEnd;
+    std::string_view plain;
+    std::string_view even;
+  };
+  for (const auto& [text, allButTheEnd, plain, even] : {
+           Case{"Myth relics are not for sale yet.", "Myth relics are not for sale",
+                "Myth relics are not for sale|yet.|", "Myth relics are|not for sale yet.|"},
+           Case{"Not enough beds.\nResearch a bigger dormitory.", "Research a bigger",
+                "Not enough beds.|Research a bigger|dormitory.|",
+                "Not enough beds.|Research a|bigger dormitory.|"},
+           Case{"a b c d e f g h", "a b c d e f", "a b c d e f|g h|", "a b c d|e f g h|"},
+           Case{"神話の遺物はまだ買えません。", "神話の遺物はまだ買えませ",
+                "神話の遺物はまだ買えませ|ん。|", "神話の遺物はま|だ買えません。|"},
+           Case{"ゴールドが足りません。", "ゴールドが足りませ", "ゴールドが足りませ|ん。|",
+                "ゴールドが|足りません。|"},
+           Case{"通信できないため、ゲームを終了します。", "通信できないため、ゲームを終了しま",
+                "通信できないため、ゲームを終了しま|す。|",
+                "通信できないため、|ゲームを終了します。|"},
+           Case{"이 소개장으로 만날 수 있는 점원이 없어요.", "이 소개장으로 만날 수 있는 점원이",
+                "이 소개장으로 만날 수 있는 점원이|없어요.|",
+                "이 소개장으로 만날 수|있는 점원이 없어요.|"},
+       }) {
+    const float ems = widthOf(allButTheEnd) + 0.05F;
+    EXPECT_EQ(broken(text, ems, false), plain) << text;
+    EXPECT_EQ(broken(text, ems, true), even) << text;
+  }
+  EXPECT_EQ(broken("Not for sale yet.", 99, true), "Not for sale yet.|");
+}
+
 }  // namespace
 }  // namespace platform
