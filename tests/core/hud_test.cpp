@@ -331,5 +331,32 @@ TEST_F(ScreenFit, NoMainScreenLeavesABareBandOnATallScreen) {
   }
 }
 
+// The largest amounts that the wallet can hold, beside each other.
+TEST_F(ScreenFit, EachCounterShrinksItsLargestAmountIntoItsOwnBox) {
+  for (const Vec2 size : {Vec2{720, 1280}, Vec2{1080, 2340}, Vec2{1536, 2048}}) {
+    setup.game.screenSize = size;
+    start();
+    wallet().Goods_GoldCoin = pow(BigInt(10), 153) - 1;
+    wallet().Goods_RedDia = 999'999'999;
+    wallet().Goods_Flower = std::numeric_limits<int>::max();
+    hud().update_fixedUi_GoldCoin();
+    hud().update_fixedUi_Dia();
+    hud().update_fixedUi_Flower();
+    ASSERT_EQ(game->textOf("Counters/Flowers"), "2,147,483,647");
+
+    const std::vector<DrawnText> texts = drawnTexts(*game);
+    for (const char* name : {"Gold", "Diamonds", "Flowers", "Stock"}) {
+      const Node& value = game->find(std::string("Counters/") + name);
+      const Rect box = screenRect(value);
+      const auto drawn = std::ranges::find_if(
+          texts, [&](const DrawnText& text) { return text.text == value.find<Label>()->text(); });
+      ASSERT_NE(drawn, texts.end()) << name;
+      EXPECT_GE(drawn->left, box.x - 1) << name << " at " << size.x << " x " << size.y;
+      EXPECT_LE(drawn->right, box.right() + 1) << name << " at " << size.x << " x " << size.y;
+    }
+    EXPECT_THAT(playtest::audit(), IsEmpty()) << size.x << " x " << size.y;
+  }
+}
+
 }  // namespace
 }  // namespace farshore

@@ -8,6 +8,9 @@ namespace farshore {
 namespace {
 
 constexpr float kCounterRow = 66;
+// A counter shrinks its amount this far to keep it in its own box: far enough for the most flowers
+// that the wallet holds.
+constexpr float kSmallestAmount = 8;
 constexpr float kEdge = 4;
 // How far the selected tab stands out above the bar.
 constexpr float kTabRise = 8;
@@ -15,7 +18,9 @@ constexpr std::array kTabIcons{"tabClerks", "tabWholesale", "tabSales", "tabOffi
 
 Element counter(std::string name, std::string_view iconName, Label** value) {
   return well(row({.gap = 4, .padding = {8, 0, 14, 0}}, image(icon(iconName)).size(34),
-                  text(value, font::kLight.alignedRight()).named(std::move(name)).grow()))
+                  text(value, font::kLight.alignedRight().shrinkingTo(kSmallestAmount))
+                      .named(std::move(name))
+                      .grow()))
       .height(48);
 }
 
