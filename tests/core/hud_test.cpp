@@ -230,7 +230,7 @@ using Lines = std::vector<std::string>;
 INSTANTIATE_TEST_SUITE_P(, MythRelicAlert,
                          testing::Values(std::pair{"en",
                                                    Lines{"Myth relics are", "not for sale yet."}},
-                                         std::pair{"ja", Lines{"神話の遺物はま", "だ買えません。"}},
+                                         std::pair{"ja", Lines{"神話の遺物はまだ", "買えません。"}},
                                          std::pair{"ko", Lines{"신화 유물은 아직 살 수 없어요."}}),
                          [](const auto& run) { return run.param.first; });
 

@@ -39,11 +39,16 @@ class TextLayout {
     std::optional<Color> color;
   };
 
-  bool mayBreakBefore(std::size_t index) const;
-  std::size_t endOfLine(std::size_t begin, float maxWidth, bool cutsWords) const;
+  // Where a line may break: wherever the rules allow, or in Japanese only between phrases.
+  enum class Breaks { Anywhere, AtPhrases };
+
+  bool mayBreakBefore(std::size_t index, Breaks breaks) const;
+  std::size_t endOfLine(std::size_t begin, float maxWidth, bool cutsWords,
+                        Breaks breaks = Breaks::Anywhere) const;
   std::size_t endOfParagraph(std::size_t begin) const;
-  int countLines(std::size_t begin, std::size_t end, float maxWidth) const;
-  std::size_t startOfLine(std::size_t begin, std::size_t end, float maxWidth) const;
+  std::optional<int> countLines(std::size_t begin, std::size_t end, float maxWidth,
+                                Breaks breaks) const;
+  std::size_t startOfLine(std::size_t begin, std::size_t end, float maxWidth, Breaks breaks) const;
   std::vector<std::size_t> evenBreaks(std::size_t begin, std::size_t end, float maxWidth) const;
   Line lineOf(std::size_t begin, std::size_t end) const;
 

@@ -108,7 +108,12 @@ TEST(LineBreaks, EvenLinesLeaveNoWordAloneAndKeepTheirCount) {
                 "Not enough beds.|Research a|bigger dormitory.|"},
            Case{"a b c d e f g h", "a b c d e f", "a b c d e f|g h|", "a b c d|e f g h|"},
            Case{"神話の遺物はまだ買えません。", "神話の遺物はまだ買えませ",
-                "神話の遺物はまだ買えませ|ん。|", "神話の遺物はま|だ買えません。|"},
+                "神話の遺物はまだ買えませ|ん。|", "神話の遺物はまだ|買えません。|"},
+           Case{"ポストをご確認ください。", "ポストをご確認くださ", "ポストをご確認くださ|い。|",
+                "ポストを|ご確認ください。|"},
+           // With no phrase to end a line at, it breaks between any letters that allow it.
+           Case{"ショップ限定セール開催中", "ショップ限定セール開催", "ショップ限定セール開催|中|",
+                "ショップ限定|セール開催中|"},
            Case{"ゴールドが足りません。", "ゴールドが足りませ", "ゴールドが足りませ|ん。|",
                 "ゴールドが|足りません。|"},
            Case{"通信できないため、ゲームを終了します。", "通信できないため、ゲームを終了しま",
