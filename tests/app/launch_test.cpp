@@ -70,6 +70,24 @@ TEST_F(Launch, ABrokenTableSaysWhereItIsBrokenAndChangesNoSave) {
        "/StartingStore.tsv, line 4, column iStoreLvID: a store of district 0 has no level 99"},
       {[] { D_PropSaveLv::GetEntity(0).f_Lv(99); },
        "/PropSaveLv.tsv, line 3, column Lv: the landscape of the human kingdom has no level 99"},
+      {[] { D_ItemInfo::GetEntity(1).f_iReplacementItemID(99999); },
+       "/ItemInfo.tsv, line 4, column iReplacementItemID: there is no article 99999 to take its "
+       "place"},
+      {[] { D_visaInfo::GetEntity(2).f_iID(99999); },
+       "/visaInfo.tsv, line 5, column iID: there is no article 99999 to sell as the visa"},
+      {[] { D_StartingStore::GetEntity(3).f_districtNum(0); },
+       "/StartingStore.tsv, line 6, column districtNum: district 0 of the human kingdom has 3 "
+       "stores already"},
+      {[] { D_KindomOpen::GetEntity(1).f_districCount(0); },
+       "/KindomOpen.tsv, line 4, column districCount: the elf kingdom has no districts"},
+      {[] { D_KindomOpen::GetEntity(0).f_districCount(5); },
+       "/KindomOpen.tsv, line 3, column districCount: the human kingdom has 5 districts, and "
+       "StoreLv.tsv gives 4 of them store levels"},
+      {[] { D_visaInfo::GetEntity(3).f_tKingdomTribe(tKingdomTribe::elf); },
+       "/KindomOpen.tsv, line 3, column districCount: the human kingdom has 4 districts, and "
+       "visaInfo.tsv gives 3 of them visas"},
+      {[] { D_KindomOpen::MetaDefault().clearRows(); },
+       "/PropSaveLv.tsv, line 3, column tKingdomTribe: KindomOpen.tsv has no human kingdom"},
       {[] { D_StartingItem::GetEntity(1).f_ID(99999); },
        "/StartingItem.tsv, line 4: there is no key 99999", true},
       {[] { D_ClerkSaveList::GetEntity(0).f_birthID(99999); },

@@ -55,13 +55,24 @@ void ItemDataComponent::read_ItemInfoData() {
                       .t_MainMaterial = row.f_tMaterial(),
                       .t_ItemCategory = row.f_tItemCategory()});
   });
+  // An article takes the place of another only once all are read, so a replacement may come later.
+  D_ItemInfo::readRows([&](const D_ItemInfo& row) {
+    const int replacement = row.f_iReplacementItemID();
+    if (replacement != 0 && !dic_ItemInfoDatas.contains(replacement)) {
+      throw tables::CellError(fmt::format("there is no article {} to take its place", replacement));
+    }
+  });
 }
 
 void ItemDataComponent::read_VisaInfo() {
   D_visaInfo::readRows([&](const D_visaInfo& row) {
     const tKingdomTribe tribe = row.f_tKingdomTribe();
+    const int article = row.f_iID();
+    if (!dic_ItemInfoDatas.contains(article)) {
+      throw tables::CellError(fmt::format("there is no article {} to sell as the visa", article));
+    }
     if (!dic_VisaIntemInfoID.contains(tribe)) dic_VisaIntemInfoID.add(tribe, {});
-    dic_VisaIntemInfoID.at(tribe).push_back(row.f_iID());
+    dic_VisaIntemInfoID.at(tribe).push_back(article);
   });
 }
 

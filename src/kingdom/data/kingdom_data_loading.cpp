@@ -1,5 +1,6 @@
 // How the kingdoms are built from their tables, loaded and saved.
 
+#include "core/data/read_only_data.hpp"
 #include "core/hub/data_manager.hpp"
 #include "core/shortcuts.hpp"
 #include "core/sprites/sprite_registry.hpp"
@@ -15,10 +16,37 @@ namespace {
 
 using SavedKingdoms = OrderedMap<tKingdomTribe, es_KingdomSaveForm>;
 
+int visaCount(tKingdomTribe tribe) {
+  int count = 0;
+  D_visaInfo::readRows([&](const D_visaInfo& row) { count += row.f_tKingdomTribe() == tribe; });
+  return count;
+}
+
+// Every district of a kingdom has its store levels and its visa, district 0 included.
+void requireCovered(tKingdomTribe tribe, int districtCount) {
+  if (districtCount < 1) {
+    throw tables::CellError(fmt::format("the {} kingdom has no districts", enumName(tribe)));
+  }
+  const auto* const levels = hub().readOnlyData->dic_StoreLv.find(tribe);
+  const auto leveled = levels ? std::ssize(*levels) : 0;
+  if (districtCount > leveled) {
+    throw tables::CellError(
+        fmt::format("the {} kingdom has {} districts, and {}.tsv gives {} of them store levels",
+                    enumName(tribe), districtCount, D_StoreLv::kTableName, leveled));
+  }
+  const int visas = visaCount(tribe);
+  if (districtCount > visas) {
+    throw tables::CellError(
+        fmt::format("the {} kingdom has {} districts, and {}.tsv gives {} of them visas",
+                    enumName(tribe), districtCount, D_visaInfo::kTableName, visas));
+  }
+}
+
 }  // namespace
 
 void KingdomDataComponent::check_start_Initialize() {
   if (std::exchange(isStartInitialize, true)) return;
+  hub().readOnlyData->check_start_Initialize();
   set_KingdomPropLvData();
   Set_KingdomView_and_Display_andAbilityData();
   load_ESdata();
@@ -44,16 +72,21 @@ void KingdomDataComponent::Set_KingdomView_and_Display_andAbilityData() {
     realm.t_KingdomTribe = row.f_tKingdomTribe();
     realm.t_ActiveCheck = row.f_tActiveCheck();
     realm.districtCount = row.f_districCount();
+    requireCovered(realm.t_KingdomTribe, realm.districtCount);
   });
 
   OrderedMap<tKingdomTribe, OrderedMap<tKingdomProp, int>> startingLevels;
   D_PropSaveLv::readRows([&](const D_PropSaveLv& row) {
     const tKingdomTribe tribe = row.f_tKingdomTribe();
+    if (!dic_KingdomView_and_DisplayData.contains(tribe)) {
+      throw tables::CellError(
+          fmt::format("{}.tsv has no {} kingdom", D_KindomOpen::kTableName, enumName(tribe)));
+    }
     const tKingdomProp prop = row.f_tKingdomProp();
     const int level = row.f_Lv();
     if (level < 0 || level > std::ssize(facilityLevels(tribe, prop))) {
       throw tables::CellError(fmt::format("the {} of the {} kingdom has no level {}",
-                                           enumName(prop), enumName(tribe), level));
+                                          enumName(prop), enumName(tribe), level));
     }
     groupOf(startingLevels, tribe).add(prop, level);
   });

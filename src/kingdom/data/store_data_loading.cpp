@@ -1,6 +1,8 @@
 // How the stores are built from their table, loaded and saved.
 
+#include <map>
 #include <set>
+#include <utility>
 
 #include "clerks/data/clerk_data.hpp"
 #include "core/data/read_only_data.hpp"
@@ -21,6 +23,8 @@ namespace {
 
 using SavedStores = OrderedMap<int, es_StoreSaveDataForm>;
 
+constexpr int kPlotsPerDistrict = 3;
+
 // A store stands in a district of its kingdom, and is priced by that district's store levels.
 void requireDistrict(tKingdomTribe tribe, int district) {
   if (district < 0 || district >= hub().kingdomData->kingdom(tribe).districtCount) {
@@ -30,7 +34,7 @@ void requireDistrict(tKingdomTribe tribe, int district) {
   const auto* const districts = hub().readOnlyData->dic_StoreLv.find(tribe);
   if (!districts || district >= std::ssize(*districts)) {
     throw tables::CellError(fmt::format("district {} of the {} kingdom has no store levels",
-                                         district, enumName(tribe)));
+                                        district, enumName(tribe)));
   }
 }
 
@@ -55,11 +59,17 @@ void StoreDataComponent::clerkDataLoadCheck() {
 }
 
 void StoreDataComponent::Initialize_StoreData_So() {
+  std::map<std::pair<tKingdomTribe, int>, int> storesInDistrict;
   D_StartingStore::readRows([&](const D_StartingStore& row) {
     class_StoreDataForm& store = dic_myStoreData.add(row.f_iID(), {});
     store.t_KingdomTribe = row.f_tKingdomTribe();
     store.districtNum = row.f_districtNum();
     requireDistrict(store.t_KingdomTribe, store.districtNum);
+    if (++storesInDistrict[{store.t_KingdomTribe, store.districtNum}] > kPlotsPerDistrict) {
+      throw tables::CellError(fmt::format("district {} of the {} kingdom has {} stores already",
+                                          store.districtNum, enumName(store.t_KingdomTribe),
+                                          kPlotsPerDistrict));
+    }
     store.storeID = row.f_iID();
     store.t_ActiveCheck = row.f_tActiveCheck();
     store.t_unLockGoods = row.f_tGoods();
@@ -67,7 +77,7 @@ void StoreDataComponent::Initialize_StoreData_So() {
     if (store.storeLvID < 1 ||
         store.storeLvID > topStoreLevel(store.t_KingdomTribe, store.districtNum)) {
       throw tables::CellError(fmt::format("a store of district {} has no level {}",
-                                           store.districtNum, store.storeLvID));
+                                          store.districtNum, store.storeLvID));
     }
   });
 }
