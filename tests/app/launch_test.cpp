@@ -88,6 +88,21 @@ TEST_F(Launch, ABrokenTableSaysWhereItIsBrokenAndChangesNoSave) {
        "visaInfo.tsv gives 3 of them visas"},
       {[] { D_KindomOpen::MetaDefault().clearRows(); },
        "/PropSaveLv.tsv, line 3, column tKingdomTribe: KindomOpen.tsv has no human kingdom"},
+      {[] { D_itemCosetVersion::GetEntity(0).f_costVersion("1.0.x"); },
+       R"(/itemCosetVersion.tsv, line 3, column costVersion: "1.0.x" is no version)"},
+      {[] { D_Notice::GetEntity(0).f_no(1); },
+       "/Notice.tsv, line 3, column no: 1 must be 0, the number of the notice's row counting "
+       "from 0"},
+      {[] { D_lostArticle::GetEntity(2).f_probability(-28); },
+       "/lostArticle.tsv, line 5, column probability: -28 is below zero"},
+      {[] { D_lostArticle::GetEntity(3).f_tGoods(tGoods::coin); },
+       "/lostArticle.tsv, line 6, column tGoods: no lost article can show coin"},
+      {[] {
+         for (int row = 0; row < D_lostArticle::CountEntities(); ++row) {
+           D_lostArticle::GetEntity(row).f_probability(0);
+         }
+       },
+       "/lostArticle.tsv: no lost article can be drawn"},
       {[] { D_StartingItem::GetEntity(1).f_ID(99999); },
        "/StartingItem.tsv, line 4: there is no key 99999", true},
       {[] { D_ClerkSaveList::GetEntity(0).f_birthID(99999); },

@@ -18,12 +18,14 @@ void Panel_ClerkGuide::set_ClerkGuide() {
   OrderedMap<tKingdomTribe, Node*> groups;
   for (int index = D_ClerkIdentity::CountEntities() - 1; index >= 0; --index) {
     const auto row = D_ClerkIdentity::GetEntity(index);
-    const tKingdomTribe tribe = row.f_tKingdomTribe();
-    if (!groups.contains(tribe)) groups.add(tribe, &addTribe(tribe));
-    auto& icon =
-        mount<Prefab_ClerkIcon>(*groups.at(tribe), Prefab_ClerkIcon::buildAt(kGuideIconSize));
-    dic_clerkIcon.add(row.f_ID(), &icon);
-    icon.set_ClerkIcon_InClerkGuide(row.f_ID());
+    row.reading([&] {
+      const tKingdomTribe tribe = row.f_tKingdomTribe();
+      if (!groups.contains(tribe)) groups.add(tribe, &addTribe(tribe));
+      auto& icon =
+          mount<Prefab_ClerkIcon>(*groups.at(tribe), Prefab_ClerkIcon::buildAt(kGuideIconSize));
+      dic_clerkIcon.add(row.f_ID(), &icon);
+      icon.set_ClerkIcon_InClerkGuide(row.f_ID());
+    });
   }
 }
 

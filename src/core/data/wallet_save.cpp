@@ -39,7 +39,8 @@ void readAmount(const SaveFile& file, const char* key, Amount& field) {
 // Buying a licence leads to the level above its own.
 int highestLicenceLevel() {
   int level = 0;
-  for (const auto& item : D_ItemInfo::rows()) level = std::max(level, item.f_ilicenseLevel());
+  D_ItemInfo::readRows(
+      [&](const D_ItemInfo& item) { level = std::max(level, item.f_ilicenseLevel()); });
   return level + 1;
 }
 

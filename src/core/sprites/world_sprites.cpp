@@ -24,7 +24,7 @@ GR_CharactersParts::Parts guestParts(std::string_view series) {
 
 int highestStoreLevel() {
   int highest = 0;
-  for (const auto& row : D_StoreLv::rows()) highest = std::max(highest, row.f_iStoreLv());
+  D_StoreLv::readRows([&](const D_StoreLv& row) { highest = std::max(highest, row.f_iStoreLv()); });
   return highest;
 }
 
@@ -89,7 +89,7 @@ void GR_KingdomBgComponent::set_KingdomBgResources() {
 void GR_KingdomBgComponent::loadLandscapes() {
   const std::size_t levels =
       hub().kingdomData->facilityLevels(tKingdomTribe::human, tKingdomProp::landscape).size();
-  for (const auto& kingdom : D_KindomOpen::rows()) {
+  D_KindomOpen::readRows([&](const D_KindomOpen& kingdom) {
     const tKingdomTribe tribe = kingdom.f_tKingdomTribe();
     auto& districts = dic_List_kingdomBgDistrict.add(tribe, {});
     for (int district = 0; district < kingdom.f_districCount(); ++district) {
@@ -99,7 +99,7 @@ void GR_KingdomBgComponent::loadLandscapes() {
             StringEx::Format("Sprite/Prop/{0}/landscape{1}{2}", tribe, district, level)));
       }
     }
-  }
+  });
 }
 
 void GR_KingdomBgComponent::loadFacilities(tKingdomTribe tribe) {

@@ -53,9 +53,9 @@ void TitleSceneLoadManager::OpeningLocalizeDataRead_Android() {
     preferences.set_PlayerPrefs_Int(kLanguage, static_cast<int>(deviceLanguage()));
   }
   list_mainSceneLocalize.clear();
-  for (const D_mainSceneLocalize& row : D_mainSceneLocalize::rows()) {
+  D_mainSceneLocalize::readRows([&](const D_mainSceneLocalize& row) {
     list_mainSceneLocalize.push_back(pickText(language(), row.f_ko(), row.f_en(), row.f_jp()));
-  }
+  });
 }
 
 void TitleSceneLoadManager::localize_Title() {

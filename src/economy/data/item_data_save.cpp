@@ -32,6 +32,16 @@ std::optional<std::vector<int>> versionParts(std::string_view text) {
   }
 }
 
+std::vector<int> tableVersionParts() {
+  const auto row = D_itemCosetVersion::GetEntity(0);
+  return row.reading([&] {
+    const std::string& version = row.f_costVersion();
+    auto parts = versionParts(version);
+    if (!parts) throw tables::CellError(fmt::format("\"{}\" is no version", version));
+    return std::move(*parts);
+  });
+}
+
 // The markets list the same items, and their prices move at the same moments.
 bool areInStep(const ItemDataComponent::Market& one, const ItemDataComponent::Market& other) {
   return std::ranges::equal(one, other, [](const auto& left, const auto& right) {
@@ -61,14 +71,11 @@ void ItemDataComponent::load_ESdata() {
 
 // The parts are compared one by one: a save is outdated if any of them is lower, or missing.
 bool ItemDataComponent::check_ItemCostVersionCheck(std::string_view es3_fKey) const {
-  const auto table = versionParts(tableVersion());
-  if (!table)
-    throw std::runtime_error("itemCosetVersion, row 0, costVersion: \"" + tableVersion() +
-                             "\" is no version");
+  const std::vector<int> table = tableVersionParts();
   if (!ES_ProductCostSaveData->has(es3_fKey)) return false;
   const auto saved = versionParts(ES_ProductCostSaveData->get<std::string>(es3_fKey));
-  return saved && saved->size() >= table->size() &&
-         std::equal(table->begin(), table->end(), saved->begin(), std::less_equal());
+  return saved && saved->size() >= table.size() &&
+         std::equal(table.begin(), table.end(), saved->begin(), std::less_equal());
 }
 
 ItemDataComponent::Market ItemDataComponent::loadMarket(std::string_view key) const {

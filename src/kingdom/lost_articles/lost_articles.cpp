@@ -3,6 +3,7 @@
 #include "core/data/tuning.hpp"
 #include "core/hub/data_manager.hpp"
 #include "core/shortcuts.hpp"
+#include "core/sprites/sprite_registry.hpp"
 #include "kingdom/data/kingdom_data.hpp"
 #include "kingdom/lost_articles/lost_article.hpp"
 #include "kingdom/view/draws.hpp"
@@ -56,9 +57,20 @@ void lostArticleController::set_LostArticle(int maxDistrictCount) {
 }
 
 void lostArticleController::set_Initialize_Enviroment() {
-  for (int row = 0; row < D_lostArticle::CountEntities(); ++row) {
-    lostArticleRandMax += D_lostArticle::GetEntity(row).f_probability();
+  const auto& pictures = sprites().gr_icons->dic_shadowMiniGoods;
+  D_lostArticle::readRows([&](const D_lostArticle& row) {
+    const int weight = row.f_probability();
+    if (weight < 0) throw tables::CellError(fmt::format("{} is below zero", weight));
+    const tGoods goods = row.f_tGoods();
+    if (!pictures.contains(goods)) {
+      throw tables::CellError(fmt::format("no lost article can show {}", enumName(goods)));
+    }
+    lostArticleRandMax += weight;
     array_lostArticleProbability.push_back(lostArticleRandMax);
+  });
+  if (lostArticleRandMax == 0) {
+    throw tables::TableError(
+        fmt::format("{}: no lost article can be drawn", D_lostArticle::MetaDefault().file()));
   }
   lostArticleMake_Minimum = Singletone::timer_day_Standard / Singletone::lostArticleMake_Minimum;
   lostArticleMake_Maximum = Singletone::timer_day_Standard / Singletone::lostArticleMake_Maximum;

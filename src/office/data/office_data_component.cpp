@@ -104,7 +104,9 @@ void OfficeDataComponent::localize_Research() {
   }
   for (auto& [id, quest] : dic_LongQuest) {
     const auto row = D_LongQuest::GetEntity(quest.QuestCount);
-    quest.sQuestContent = pickText(chosen, row.f_koName(), row.f_EnName(), row.f_JpName());
+    row.reading([&] {
+      quest.sQuestContent = pickText(chosen, row.f_koName(), row.f_EnName(), row.f_JpName());
+    });
   }
 }
 

@@ -26,7 +26,8 @@ void infoCheckDataComponent::check_Initialize() {
 void infoCheckDataComponent::fillFromTable() {
   for (int page = static_cast<int>(list_Class_infoData.size());
        page < D_infomationCheck::CountEntities(); ++page) {
-    list_Class_infoData.push_back(D_infomationCheck::GetEntity(page).f_bIsRead());
+    const auto row = D_infomationCheck::GetEntity(page);
+    row.reading([&] { list_Class_infoData.push_back(row.f_bIsRead()); });
   }
 }
 

@@ -23,7 +23,13 @@ void NoticeDataComponent::Initialize_NoticeData() {
 
 void NoticeDataComponent::read_BaseData() {
   D_Notice::readRows([&](const D_Notice& row) {
-    list_Notice.push_back({row.f_no(), row.f_bReadForVersion(), row.f_bReadCheck()});
+    // A notice is found by its number, which is therefore the number of its row.
+    const int number = row.f_no();
+    if (number != row.index()) {
+      throw tables::CellError(fmt::format(
+          "{} must be {}, the number of the notice's row counting from 0", number, row.index()));
+    }
+    list_Notice.push_back({number, row.f_bReadForVersion(), row.f_bReadCheck()});
   });
 }
 
@@ -53,9 +59,11 @@ void NoticeDataComponent::set_dic_NoticeContext() {
   const Language chosen = language();
   for (const int notice : shownNotices()) {
     const D_Notice row = D_Notice::GetEntity(notice);
-    dic_NoticeContext.add(
-        notice, {pickText(chosen, row.f_sKoSendFrom(), row.f_sEnSendFrom(), row.f_sJpSendFrom()),
-                 pickText(chosen, row.f_sKo(), row.f_sEn(), row.f_sJp())});
+    row.reading([&] {
+      dic_NoticeContext.add(
+          notice, {pickText(chosen, row.f_sKoSendFrom(), row.f_sEnSendFrom(), row.f_sJpSendFrom()),
+                   pickText(chosen, row.f_sKo(), row.f_sEn(), row.f_sJp())});
+    });
   }
 }
 

@@ -11,10 +11,9 @@ Element MythRelicSlot::build() {
 }
 
 void MythRelicSlot::set_Initialize() {
-  for (int row = 0; row < D_MythRelicInfo::CountEntities(); ++row) {
-    mount<MythRelicCom>(*cards_, MythRelicCom::build())
-        .set_Initialize(row, D_MythRelicInfo::GetEntity(row).f_iID());
-  }
+  D_MythRelicInfo::readRows([&](const D_MythRelicInfo& row) {
+    mount<MythRelicCom>(*cards_, MythRelicCom::build()).set_Initialize(row.index(), row.f_iID());
+  });
 }
 
 }  // namespace farshore
