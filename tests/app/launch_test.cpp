@@ -86,6 +86,12 @@ TEST_F(Launch, ABrokenTableSaysWhereItIsBrokenAndChangesNoSave) {
       {[] { D_visaInfo::GetEntity(3).f_tKingdomTribe(tKingdomTribe::elf); },
        "/KindomOpen.tsv, line 3, column districCount: the human kingdom has 4 districts, and "
        "visaInfo.tsv gives 3 of them visas"},
+      {[] { D_KingdomTribePopulation::GetEntity(2).f_tKingdomTribe(tKingdomTribe::farshore); },
+       "/KindomOpen.tsv, line 5, column districCount: KingdomTribePopulation.tsv has no row of "
+       "the orc kingdom"},
+      {[] { D_PropData::GetEntity(3).f_StartCostAsStoreLv(21); },
+       "/PropData.tsv, line 6, column StartCostAsStoreLv: district 0 of the human kingdom has no "
+       "store level 21"},
       {[] { D_KindomOpen::MetaDefault().clearRows(); },
        "/PropSaveLv.tsv, line 3, column tKingdomTribe: KindomOpen.tsv has no human kingdom"},
       {[] { D_itemCosetVersion::GetEntity(0).f_costVersion("1.0.x"); },

@@ -22,10 +22,27 @@ int visaCount(tKingdomTribe tribe) {
   return count;
 }
 
-// Every district of a kingdom has its store levels and its visa, district 0 included.
+// A facility level is priced as a store level of the district it stands in, in every district.
+void requirePriceLevel(tKingdomTribe tribe, int level) {
+  const auto* const districts = hub().readOnlyData->dic_StoreLv.find(tribe);
+  if (!districts) return;
+  for (int district = 0; district < std::ssize(*districts); ++district) {
+    if (level < 1 || level > std::ssize((*districts)[district])) {
+      throw tables::CellError(fmt::format("district {} of the {} kingdom has no store level {}",
+                                          district, enumName(tribe), level));
+    }
+  }
+}
+
+// Every district of a kingdom has its store levels and its visa, district 0 included, and its
+// streets have their guests.
 void requireCovered(tKingdomTribe tribe, int districtCount) {
   if (districtCount < 1) {
     throw tables::CellError(fmt::format("the {} kingdom has no districts", enumName(tribe)));
+  }
+  if (!hub().readOnlyData->dic_KingdomTribePopulation.contains(tribe)) {
+    throw tables::CellError(fmt::format("{}.tsv has no row of the {} kingdom",
+                                        D_KingdomTribePopulation::kTableName, enumName(tribe)));
   }
   const auto* const levels = hub().readOnlyData->dic_StoreLv.find(tribe);
   const auto leveled = levels ? std::ssize(*levels) : 0;
@@ -58,9 +75,12 @@ void KingdomDataComponent::check_start_Initialize() {
 
 void KingdomDataComponent::set_KingdomPropLvData() {
   D_PropData::readRows([&](const D_PropData& row) {
-    groupOf(groupOf(dic_KingdomPropLvData, row.f_tKingdomTribe()), row.f_tKingdomProp())
+    const tKingdomTribe tribe = row.f_tKingdomTribe();
+    const int priceLevel = row.f_StartCostAsStoreLv();
+    requirePriceLevel(tribe, priceLevel);
+    groupOf(groupOf(dic_KingdomPropLvData, tribe), row.f_tKingdomProp())
         .push_back({.i_lv = row.f_Lv(),
-                    .i_startCostAsStoreLv = row.f_StartCostAsStoreLv(),
+                    .i_startCostAsStoreLv = priceLevel,
                     .f_CostScale = row.f_costScale(),
                     .f_LikeAbilityBuff = static_cast<float>(row.f_PersuadePercent())});
   });
