@@ -21,7 +21,8 @@ constexpr float kEvenWidthPrecision = 1.F / 64;
 // What ends a phrase in Japanese, and what begins one.
 constexpr std::u32string_view kEndsPhrase = U"、。，．！？…）」』】〉》";
 constexpr std::u32string_view kBeginsPhrase = U"（「『【〈《";
-// Honorific prefixes, which begin the phrase of the word that they stand before.
+// Honorific prefixes, which begin the phrase of the word in kanji or katakana that they stand
+// before.
 constexpr std::u32string_view kHonorifics = U"おご";
 
 // Japanese is written without spaces. Korean is not, and reads best broken at them.
@@ -32,18 +33,23 @@ bool isJapanese(char32_t code) {
 
 bool isHiragana(char32_t code) { return code >= 0x3041 && code <= 0x309f; }
 
+bool isKanjiOrKatakana(char32_t code) {
+  return (code >= 0x30a1 && code <= 0x30fa) || (code >= 0x3400 && code <= 0x9fff);
+}
+
 bool contains(std::u32string_view letters, char32_t code) {
   return letters.find(code) != std::u32string_view::npos;
 }
 
-// Whether a Japanese phrase may begin at `code`, after `before`. Particles and word endings are
-// written in hiragana after the word that they belong to, so a phrase goes on through them and
-// ends where a word in kanji or katakana, a honorific prefix or a bracket begins.
-bool beginsPhrase(char32_t before, char32_t code) {
+// Whether a Japanese phrase may begin at `code`, after `before` and before `after`. Particles and
+// word endings are written in hiragana after the word that they belong to, so a phrase goes on
+// through them and ends where a word in kanji or katakana, a honorific prefix or a bracket begins.
+bool beginsPhrase(char32_t before, char32_t code, char32_t after) {
   if (!isJapanese(before) || !isJapanese(code)) return true;
   if (contains(kEndsPhrase, before) || contains(kBeginsPhrase, code)) return true;
   if (!isHiragana(before) || contains(kHonorifics, before)) return false;
-  return !isHiragana(code) || contains(kHonorifics, code);
+  if (contains(kHonorifics, code)) return isKanjiOrKatakana(after);
+  return !isHiragana(code);
 }
 
 // Takes a colour tag off the front of `text`, if one stands there.
@@ -84,7 +90,8 @@ bool TextLayout::mayBreakBefore(std::size_t index, Breaks breaks) const {
   if (before == ' ') return true;
   return (isJapanese(before) || isJapanese(code)) && !contains(kNeverBeginsLine, code) &&
          !contains(kNeverEndsLine, before) &&
-         (breaks == Breaks::Anywhere || beginsPhrase(before, code));
+         (breaks == Breaks::Anywhere ||
+          beginsPhrase(before, code, index + 1 < letters_.size() ? letters_[index + 1].code : 0));
 }
 
 std::size_t TextLayout::endOfLine(std::size_t begin, float maxWidth, bool cutsWords,

@@ -111,6 +111,9 @@ TEST(LineBreaks, EvenLinesLeaveNoWordAloneAndKeepTheirCount) {
                 "神話の遺物はまだ買えませ|ん。|", "神話の遺物はまだ|買えません。|"},
            Case{"ポストをご確認ください。", "ポストをご確認くださ", "ポストをご確認くださ|い。|",
                 "ポストを|ご確認ください。|"},
+           // A honorific prefix begins a phrase only before a word in kanji or katakana.
+           Case{"商品の数がすごいです。", "商品の数がすごいで", "商品の数がすごいで|す。|",
+                "商品の|数がすごいです。|"},
            // With no phrase to end a line at, it breaks between any letters that allow it.
            Case{"ショップ限定セール開催中", "ショップ限定セール開催", "ショップ限定セール開催|中|",
                 "ショップ限定|セール開催中|"},
