@@ -6,29 +6,21 @@
 #include <string>
 #include <utility>
 
+#include "platform/support/split.hpp"
 #include "tables/store/table.hpp"
 
 namespace farshore {
-namespace {
-
-std::string_view withoutBlanks(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) return {};
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
-}  // namespace
 
 platform::BigInt parseCost(std::string_view text) {
   std::string digits(text);
   std::erase(digits, ',');
-  auto cost = platform::tryParseBigInt(withoutBlanks(digits));
+  auto cost = platform::tryParseBigInt(platform::trimmed(digits));
   if (!cost) throw tables::CellError(fmt::format("\"{}\" is not a cost", text));
   return std::move(*cost);
 }
 
 std::int32_t parseStep(std::string_view text) {
-  std::string_view number = withoutBlanks(text);
+  std::string_view number = platform::trimmed(text);
   // from_chars takes a minus sign but no plus.
   if (number.starts_with('+') && !number.substr(1).starts_with('-')) number.remove_prefix(1);
   std::int32_t step = 0;

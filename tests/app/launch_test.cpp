@@ -67,7 +67,9 @@ TEST_F(Launch, ABrokenTableSaysWhereItIsBrokenAndChangesNoSave) {
       {[] { D_StartingStore::GetEntity(1).f_districtNum(9); },
        "/StartingStore.tsv, line 4, column districtNum: the human kingdom has no district 9"},
       {[] { D_StartingStore::GetEntity(1).f_iStoreLvID(99); },
-       "/StartingStore.tsv, line 4, column iStoreLvID: a store of district 0 has no level 99"},
+       "/StartingStore.tsv, line 4, column iStoreLvID: district 0 of the human kingdom has no "
+       "store "
+       "level 99"},
       {[] { D_PropSaveLv::GetEntity(0).f_Lv(99); },
        "/PropSaveLv.tsv, line 3, column Lv: the landscape of the human kingdom has no level 99"},
       {[] { D_ItemInfo::GetEntity(1).f_iReplacementItemID(99999); },
@@ -108,7 +110,7 @@ TEST_F(Launch, ABrokenTableSaysWhereItIsBrokenAndChangesNoSave) {
            D_lostArticle::GetEntity(row).f_probability(0);
          }
        },
-       "/lostArticle.tsv: no lost article can be drawn"},
+       "/lostArticle.tsv, column probability: no lost article can be drawn"},
       {[] { D_StartingItem::GetEntity(1).f_ID(99999); },
        "/StartingItem.tsv, line 4: there is no key 99999", true},
       {[] { D_ClerkSaveList::GetEntity(0).f_birthID(99999); },

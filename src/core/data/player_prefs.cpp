@@ -7,17 +7,13 @@
 
 #include "platform/host.hpp"
 #include "platform/storage/preferences.hpp"
+#include "platform/support/split.hpp"
 #include "tables/core_and_simulation/settings_tables.hpp"
 
 namespace farshore {
 namespace {
 
 Preferences& stored() { return host().preferences; }
-
-std::string_view trimmed(std::string_view text) {
-  text.remove_prefix(std::min(text.find_first_not_of(' '), text.size()));
-  return text.substr(0, text.find_last_not_of(' ') + 1);
-}
 
 // The decimal point is "." whatever the device's own number format.
 template <class Number>

@@ -25,7 +25,7 @@ void GR_Item::set_ItemImages() {
   addPicture(dic_gr_ItemImage, "Sprite/item/", kNoLicence);
   for (const int id : catalogue.dic_ItemInfoDatas.keys())
     addPicture(dic_gr_ItemImage, "Sprite/item/", id);
-  // A relic whose id an article has already names its own row.
+  // An id that a relic shares with an article is the relic's fault, and names the relic's row.
   D_relicInfo::readRows([&](const D_relicInfo& relic) {
     addPicture(dic_gr_ItemImage, "Sprite/item/", relic.f_iID());
   });

@@ -76,8 +76,9 @@ void StoreDataComponent::Initialize_StoreData_So() {
     store.storeLvID = row.f_iStoreLvID();
     if (store.storeLvID < 1 ||
         store.storeLvID > topStoreLevel(store.t_KingdomTribe, store.districtNum)) {
-      throw tables::CellError(fmt::format("a store of district {} has no level {}",
-                                          store.districtNum, store.storeLvID));
+      throw tables::CellError(fmt::format("district {} of the {} kingdom has no store level {}",
+                                          store.districtNum, enumName(store.t_KingdomTribe),
+                                          store.storeLvID));
     }
   });
 }

@@ -69,8 +69,8 @@ void lostArticleController::set_Initialize_Enviroment() {
     array_lostArticleProbability.push_back(lostArticleRandMax);
   });
   if (lostArticleRandMax == 0) {
-    throw tables::TableError(
-        fmt::format("{}: no lost article can be drawn", D_lostArticle::MetaDefault().file()));
+    throw tables::TableError(fmt::format("{}, column probability: no lost article can be drawn",
+                                         D_lostArticle::MetaDefault().file()));
   }
   lostArticleMake_Minimum = Singletone::timer_day_Standard / Singletone::lostArticleMake_Minimum;
   lostArticleMake_Maximum = Singletone::timer_day_Standard / Singletone::lostArticleMake_Maximum;
