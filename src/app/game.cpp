@@ -4,6 +4,7 @@
 
 #include "app/main_scene.hpp"
 #include "app/save_notices.hpp"
+#include "app/table_checks.hpp"
 #include "app/test_scene.hpp"
 #include "app/title_scene.hpp"
 #include "platform/storage/set_aside.hpp"
@@ -24,6 +25,8 @@ Game::CrashLog::CrashLog(CrashReports& reports)
       })) {}
 
 Game::CrashLog::~CrashLog() { setLogSink(std::move(outer_)); }
+
+Game::TablesChecked::TablesChecked() { checkEveryTable(); }
 
 Game::Game(GameOptions options, const Machine& machine)
     : options_(std::move(options)),

@@ -68,6 +68,10 @@ class Game {
   void finishLaunch();
   void recoverFrom(const platform::SaveDamaged& damage);
 
+  // Comes first, so that tables the game cannot play are refused before anything is written.
+  struct TablesChecked {
+    TablesChecked();
+  } tablesChecked_;
   GameOptions options_;
   SettingsScope settingsScope_;
   Machine machine_;

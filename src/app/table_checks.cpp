@@ -1,0 +1,21 @@
+#include "app/table_checks.hpp"
+
+#include "clerks/data/table_rules.hpp"
+#include "core/data/table_rules.hpp"
+#include "economy/data/table_rules.hpp"
+#include "kingdom/data/table_rules.hpp"
+#include "office/data/table_rules.hpp"
+#include "shop/data/table_rules.hpp"
+
+namespace farshore {
+
+void checkEveryTable() {
+  checkCoreTables();
+  checkKingdomTables();
+  checkEconomyTables();
+  checkClerksTables();
+  checkOfficeTables();
+  checkShopTables();
+}
+
+}  // namespace farshore

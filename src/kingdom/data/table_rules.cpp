@@ -1,0 +1,9 @@
+#include "kingdom/data/table_rules.hpp"
+
+#include "tables/rules.hpp"
+
+namespace farshore {
+
+void checkKingdomTables() {}
+
+}  // namespace farshore
