@@ -25,6 +25,8 @@ void RowReading::noteRead(const Column& column, int row) {
 void RowReading::rethrowHere() const {
   try {
     throw;
+  } catch (const SaveDisagreesWithTables&) {
+    throw;
   } catch (const CellError& error) {
     throwHere(lastRead_ ? std::string_view(lastRead_->name) : "", error.what());
   } catch (const TableError& error) {

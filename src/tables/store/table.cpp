@@ -38,6 +38,14 @@ TableError::TableError(std::string_view file, int line, std::string_view column,
                          : fmt::format("{}, line {}, column {}: {}", file, line, column, fault)),
       hasPlace_(true) {}
 
+SaveDisagreesWithTables::SaveDisagreesWithTables(std::string_view saveFile, std::string_view saved,
+                                                 std::string_view table)
+    : TableError(fmt::format(
+          "{} has no row of {}, which the saved game holds in {}: the tables and the save "
+          "disagree. Nothing has been changed. Put the row back, or try these tables on another "
+          "profile",
+          table, saved, saveFile)) {}
+
 Table::Table(std::string_view name, std::string file, std::vector<Column> columns,
              std::vector<int> rowLines)
     : id_(idOf(name)), file_(std::move(file)), rowLines_(std::move(rowLines)) {

@@ -37,6 +37,15 @@ class CellError : public TableError {
   explicit CellError(const std::string& fault) : TableError(fault) {}
 };
 
+// A saved game that names what the tables no longer hold, such as a store whose row was removed.
+// The tables were changed under the save, which is sound in itself: nothing is set aside.
+class SaveDisagreesWithTables : public TableError {
+ public:
+  // `saved` says what the save holds ("store 220"), `table` is the file that lacks its row.
+  SaveDisagreesWithTables(std::string_view saveFile, std::string_view saved,
+                          std::string_view table);
+};
+
 // The 128-bit identity of a table, a column or a row.
 struct Id {
   std::uint64_t high = 0;
