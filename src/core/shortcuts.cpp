@@ -4,6 +4,7 @@
 #include "core/data/game_clock.hpp"
 #include "core/data/player_prefs.hpp"
 #include "core/data/read_only_data.hpp"
+#include "core/data/ui_text_rules.hpp"
 #include "core/data/wallet.hpp"
 #include "core/hub/data_manager.hpp"
 #include "core/hud/hud_manager.hpp"
@@ -16,6 +17,7 @@
 #include "kingdom/data/store_data.hpp"
 #include "office/data/office_data_component.hpp"
 #include "platform/host.hpp"
+#include "tables/core_and_simulation/text_tables.hpp"
 
 namespace farshore {
 
@@ -33,6 +35,10 @@ bool ownsNoAds() { return hub().startingVariableIndexData->NoAds; }
 const Sprite& itemPicture(int itemID) { return sprites().gr_Item->dic_gr_ItemImage.at(itemID); }
 
 std::string uiText(tUiCategory category, int number) {
+  if (!isCheckedAtLaunch(category, number)) {
+    logError(fmt::format("text {} of {} is shown, but the launch does not check that {} holds it",
+                         number, enumName(category), D_UiLocalize::MetaDefault().file()));
+  }
   return withLineBreaks(hub().readOnlyData->dic_dic_UiLocalizeData.at(category).at(number));
 }
 

@@ -53,6 +53,11 @@ void ReadOnlyDataComponent::Read_so_KingdomTribePopulation() {
 
 void ReadOnlyDataComponent::readInterfaceTexts() {
   const Language chosen = language();
+  // A category without texts is a category that lacks the number looked up, even for the screens
+  // that allow a missing number.
+  for (const tUiCategory category : kEnumValues<tUiCategory>) {
+    dic_dic_UiLocalizeData.add(category, {});
+  }
   D_UiLocalize::readRows([&](const D_UiLocalize& row) {
     groupOf(dic_dic_UiLocalizeData, row.f_tUiCategory())
         .add(row.f_ID(), pickText(chosen, row.f_ko(), row.f_en(), row.f_jp()));
