@@ -2,6 +2,7 @@
 
 #include "core/data/game_clock.hpp"
 #include "core/data/player_prefs.hpp"
+#include "core/data/table_rules.hpp"
 #include "core/data/wallet.hpp"
 #include "core/hub/data_manager.hpp"
 #include "core/sprites/sprite_registry.hpp"
@@ -120,11 +121,8 @@ TEST_F(Wallet, AnotherPlayersFileIsKeptAsideAndPlayIsSavedAfresh) {
 }
 
 TEST_F(Wallet, AnImpossibleValueInTheFileBringsBackTheEarlierSave) {
-  const std::vector<std::pair<const char*, Json>> damages{{"GoldCoin", "-5"},
-                                                          {"GoldCoin", "12x"},
-                                                          {"RedDia", -1},
-                                                          {"LicenseLv", 0},
-                                                          {"LicenseLv", 500}};
+  const std::vector<std::pair<const char*, Json>> damages{
+      {"GoldCoin", "-5"}, {"GoldCoin", "12x"}, {"RedDia", -1}, {"LicenseLv", 0}};
   start();
   for (const auto& damage : damages) {
     for (const int flowers : {10, 20}) {
@@ -137,6 +135,25 @@ TEST_F(Wallet, AnImpossibleValueInTheFileBringsBackTheEarlierSave) {
     game->passTitle();
     EXPECT_EQ(wallet().Goods_Flower, 10) << damage.first << " " << damage.second;
   }
+}
+
+// Tables that lost their last licences could have led there: the save is sound, and nothing is
+// set aside.
+TEST_F(Wallet, ALicenceLevelBeyondTheTablesSaysThatTheyAndTheSaveDisagree) {
+  start();
+  ASSERT_TRUE(saveProgress());
+  close();
+  const int beyond = highestTradeLicenceLevel() + 1;
+  editSave(kWalletFile, [&](auto& values) { values["LicenseLv"] = beyond; });
+  const auto before = profile.snapshot();
+
+  EXPECT_THAT([this] { start(); },
+              testing::ThrowsMessage<tables::SaveDisagreesWithTables>(HasSubstr(fmt::format(
+                  "/ItemInfo.tsv has no row of trade licence level {}, which the saved game "
+                  "holds in UserData.es3: the tables and the save disagree",
+                  beyond))));
+  close();
+  EXPECT_EQ(profile.snapshot(), before);
 }
 
 using GameClock = GameTest;

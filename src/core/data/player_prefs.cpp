@@ -4,11 +4,13 @@
 #include <cctype>
 #include <charconv>
 #include <optional>
+#include <variant>
 
 #include "platform/host.hpp"
 #include "platform/storage/preferences.hpp"
 #include "platform/support/split.hpp"
 #include "tables/core_and_simulation/settings_tables.hpp"
+#include "tables/rules.hpp"
 
 namespace farshore {
 namespace {
@@ -34,8 +36,28 @@ std::optional<bool> defaultFlag(std::string_view text) {
   return std::nullopt;
 }
 
-void storeDefault(const std::string& key, const D_playerPrefsList& row) {
+using Default = std::variant<bool, int, float, std::string>;
+
+// The type by which the game reads and writes a preference, which its name begins with.
+tOfIndex kindOf(tPlayerPrefs preference) {
+  switch (enumName(preference).front()) {
+    case 'b': return tOfIndex::t_Bool;
+    case 'i': return tOfIndex::t_Int;
+    case 'f': return tOfIndex::t_Float;
+    default: return tOfIndex::t_String;
+  }
+}
+
+// The default that a row gives, as its preference is stored. Each fault is thrown as soon as the
+// column at fault has been read.
+Default defaultOf(const D_playerPrefsList& row) {
+  const tPlayerPrefs preference = row.f_tPlayerPrefs();
+  const std::string key = enumName(preference);
   const tOfIndex kind = row.f_tOfIndex();
+  if (kind != kindOf(preference)) {
+    throw tables::CellError(fmt::format("{} is stored as {}, not as {}", key,
+                                        enumName(kindOf(preference)), enumName(kind)));
+  }
   const std::string& text = row.f_BaseIndex();
   const auto readable = [&](auto value) {
     if (value) return *value;
@@ -43,12 +65,24 @@ void storeDefault(const std::string& key, const D_playerPrefsList& row) {
         fmt::format("\"{}\" is no {}, which {} must be", text, enumName(kind), key));
   };
   switch (kind) {
-    case tOfIndex::t_String: return stored().setString(key, text);
-    case tOfIndex::t_Int: return stored().setInt(key, readable(defaultNumber<int>(trimmed(text))));
-    case tOfIndex::t_Float:
-      return stored().setFloat(key, readable(defaultNumber<float>(trimmed(text))));
-    case tOfIndex::t_Bool: return stored().setBool(key, readable(defaultFlag(trimmed(text))));
+    case tOfIndex::t_String: return text;
+    case tOfIndex::t_Int: return readable(defaultNumber<int>(trimmed(text)));
+    case tOfIndex::t_Float: {
+      // The only numbers with a fraction are the volumes.
+      const float volume = readable(defaultNumber<float>(trimmed(text)));
+      return tables::within(volume, 0.F, 1.F);
+    }
+    case tOfIndex::t_Bool: return readable(defaultFlag(trimmed(text)));
   }
+  return text;
+}
+
+void storeDefault(const std::string& key, const Default& value) {
+  Preferences& preferences = stored();
+  if (const auto* flag = std::get_if<bool>(&value)) return preferences.setBool(key, *flag);
+  if (const auto* whole = std::get_if<int>(&value)) return preferences.setInt(key, *whole);
+  if (const auto* number = std::get_if<float>(&value)) return preferences.setFloat(key, *number);
+  preferences.setString(key, std::get<std::string>(value));
 }
 
 }  // namespace
@@ -63,8 +97,12 @@ void playerPrefsManager::check_Initialized() {
   isInitialize = true;
   D_playerPrefsList::readRows([&](const D_playerPrefsList& row) {
     const std::string key = enumName(row.f_tPlayerPrefs());
-    if (!stored().has(key)) storeDefault(key, row);
+    if (!stored().has(key)) storeDefault(key, defaultOf(row));
   });
+}
+
+void checkPreferenceDefaults() {
+  D_playerPrefsList::readRows([](const D_playerPrefsList& row) { defaultOf(row); });
 }
 
 std::string playerPrefsManager::readyKey(tPlayerPrefs preference) {

@@ -30,4 +30,8 @@ class playerPrefsManager : public ObjectSingleton<playerPrefsManager> {
   bool isInitialize = false;
 };
 
+// Refuses a playerPrefsList.tsv whose defaults the preferences could not store as the game reads
+// them.
+void checkPreferenceDefaults();
+
 }  // namespace farshore

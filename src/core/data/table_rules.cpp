@@ -1,9 +1,148 @@
 #include "core/data/table_rules.hpp"
 
+#include <algorithm>
+#include <charconv>
+#include <climits>
+#include <map>
+
+#include "core/data/game_clock.hpp"
+#include "core/data/player_prefs.hpp"
+#include "core/data/ui_text_rules.hpp"
+#include "core/title/title_screen.hpp"
+#include "tables/core_and_simulation/goods_tables.hpp"
+#include "tables/core_and_simulation/settings_tables.hpp"
+#include "tables/core_and_simulation/text_tables.hpp"
 #include "tables/rules.hpp"
 
 namespace farshore {
+namespace {
 
-void checkCoreTables() {}
+using tables::atLeast;
+
+// Row 0 holds the wallet of a new game; further rows are never read.
+void checkStartingValues() {
+  const auto start = D_StartingVariableIndex::GetEntity(0);
+  start.reading([&] {
+    const int highest = highestTradeLicenceLevel();
+    if (const int level = start.f_ItemLicenseLV(); level < 1 || level > highest) {
+      throw tables::CellError(
+          fmt::format("{} is not from 1 to {}, the trade licence levels that ItemInfo.tsv leads to",
+                      level, highest));
+    }
+    atLeast(start.f_RedDia(), 0);
+    atLeast(start.f_iFlower(), 0);
+    const std::string& goldText = start.f_GoldCoin();
+    const auto gold = tryParseBigInt(goldText);
+    if (!gold) throw tables::CellError(fmt::format("\"{}\" is not an amount of gold", goldText));
+    if (*gold < 0) throw tables::CellError(fmt::format("{} is below 0", goldText));
+  });
+}
+
+// The world speed-up counts its length down in whole seconds, which must fit 32 bits.
+void checkTimers() {
+  bool hasSpeedUp = false;
+  D_timerList::readRows([&](const D_timerList& row) {
+    const tTimerCategory timer = row.f_tTimerCategory();
+    if (timer == tTimerCategory::WorldSpeedTimer) {
+      if (hasSpeedUp) throw tables::CellError("the world speed-up has a row already");
+      hasSpeedUp = true;
+    }
+    const tCalculTime unit = row.f_tCalculTime();
+    const int length = atLeast(row.f_iTime(), 1);
+    const int unitSeconds = timeDataComponent::returnSec(unit, 1);
+    if (length > INT_MAX / unitSeconds) {
+      throw tables::CellError(
+          fmt::format("{} {} is more than {} seconds", length, enumName(unit), INT_MAX));
+    }
+  });
+  if (!hasSpeedUp) {
+    throw tables::TableError(fmt::format("{} has no row of WorldSpeedTimer, the world speed-up",
+                                         D_timerList::MetaDefault().file()));
+  }
+}
+
+// Saved prices are kept or rebuilt by comparing the version's numbers.
+void checkPriceVersion() {
+  const auto row = D_itemCosetVersion::GetEntity(0);
+  row.reading([&] {
+    const std::string& version = row.f_costVersion();
+    const char* const end = version.data() + version.size();
+    for (const char* start = version.data();;) {
+      int part = 0;
+      const auto [stop, error] = std::from_chars(start, end, part);
+      if (error != std::errc() || (stop != end && *stop != '.')) {
+        throw tables::CellError(fmt::format("\"{}\" is no version", version));
+      }
+      if (stop == end) return;
+      start = stop + 1;
+    }
+  });
+}
+
+// A licence's experience is `exp` times the level bought, which must fit 32 bits.
+void checkItemRewards() {
+  const int highestLevel = highestTradeLicenceLevel() - 1;
+  std::map<tItemPanelType, int> firstLines;
+  D_itemReward::readRows([&](const D_itemReward& row) {
+    atLeast(row.f_dia(), 0);
+    const int experience = atLeast(row.f_exp(), 0);
+    if (highestLevel > 0 && experience > INT_MAX / highestLevel) {
+      throw tables::CellError(fmt::format(
+          "{} is above {}: a licence of level {} would grant more experience than the game counts",
+          experience, INT_MAX / highestLevel, highestLevel));
+    }
+    atLeast(row.f_coin(), 0);
+    const tItemPanelType purchase = row.f_tItemPanelType();
+    const int line = D_itemReward::MetaDefault().rowLine(row.index());
+    if (const auto [first, isNew] = firstLines.try_emplace(purchase, line); !isNew) {
+      throw tables::CellError(
+          fmt::format("{} has a reward on line {} already", enumName(purchase), first->second));
+    }
+  });
+}
+
+void checkTitleTexts() { tables::requireRows<D_mainSceneLocalize>(kTitleTextCount); }
+
+// The post box shows the first text of each kind; a purchase's text names its sender after an @.
+void checkMailTexts() {
+  std::map<tMail, int> texts;
+  D_mailContentLocalize::readRows([&](const D_mailContentLocalize& row) {
+    const tMail kind = row.f_tMail();
+    if (++texts[kind] > 1 || kind != tMail::IAP) return;
+    const auto namesItsSender = [](const std::string& text) {
+      if (text.find('@') != std::string::npos) return;
+      throw tables::CellError("a purchase's text needs an @ before the name of its sender");
+    };
+    namesItsSender(row.f_ko());
+    namesItsSender(row.f_en());
+    namesItsSender(row.f_jp());
+  });
+  for (const tMail kind : kEnumValues<tMail>) {
+    if (texts[kind] > 0) continue;
+    throw tables::TableError(fmt::format("{} has no text of {}, and the post box needs one",
+                                         D_mailContentLocalize::MetaDefault().file(),
+                                         enumName(kind)));
+  }
+}
+
+}  // namespace
+
+int highestTradeLicenceLevel() {
+  int level = 0;
+  D_ItemInfo::readRows(
+      [&](const D_ItemInfo& item) { level = std::max(level, item.f_ilicenseLevel()); });
+  return level + 1;
+}
+
+void checkCoreTables() {
+  checkStartingValues();
+  checkPreferenceDefaults();
+  checkTimers();
+  checkPriceVersion();
+  checkItemRewards();
+  checkTitleTexts();
+  checkMailTexts();
+  checkUiTexts();
+}
 
 }  // namespace farshore

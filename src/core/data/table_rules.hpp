@@ -6,4 +6,7 @@ namespace farshore {
 // It reads the tables alone, so it can run before anything of the game is built or written.
 void checkCoreTables();
 
+// The trade licence level that buying every licence of ItemInfo.tsv leads to.
+int highestTradeLicenceLevel();
+
 }  // namespace farshore

@@ -1,12 +1,12 @@
 // The wallet's starting values and its save file.
 
-#include <algorithm>
 #include <cmath>
 #include <optional>
 #include <string>
 
 #include "core/data/player_prefs.hpp"
 #include "core/data/profile_key.hpp"
+#include "core/data/table_rules.hpp"
 #include "core/data/wallet.hpp"
 #include "platform/storage/save_file.hpp"
 #include "tables/core_and_simulation/goods_tables.hpp"
@@ -36,14 +36,6 @@ void readAmount(const SaveFile& file, const char* key, Amount& field) {
   if (field < 0) throw file.damaged(key, "is below zero");
 }
 
-// Buying a licence leads to the level above its own.
-int highestLicenceLevel() {
-  int level = 0;
-  D_ItemInfo::readRows(
-      [&](const D_ItemInfo& item) { level = std::max(level, item.f_ilicenseLevel()); });
-  return level + 1;
-}
-
 // The name last given on the first-run page, if the preferences still hold one.
 std::optional<std::string> givenNickname() {
   auto& preferences = playerPrefsManager::Instance();
@@ -62,17 +54,13 @@ void StartingVariableDataComponent::check_isStartInitialize() {
   isStartInitialize = true;
 }
 
+// The launch has checked the row.
 void StartingVariableDataComponent::seedFromTable() {
   const auto start = D_StartingVariableIndex::GetEntity(0);
-  start.reading([&] {
-    tradeLicenseLv = start.f_ItemLicenseLV();
-    const std::string& goldText = start.f_GoldCoin();
-    auto gold = tryParseBigInt(goldText);
-    if (!gold) throw tables::CellError(fmt::format("\"{}\" is not an amount of gold", goldText));
-    Goods_GoldCoin = std::move(*gold);
-    Goods_RedDia = static_cast<float>(start.f_RedDia());
-    Goods_Flower = start.f_iFlower();
-  });
+  tradeLicenseLv = start.f_ItemLicenseLV();
+  Goods_GoldCoin = parseBigInt(start.f_GoldCoin());
+  Goods_RedDia = static_cast<float>(start.f_RedDia());
+  Goods_Flower = start.f_iFlower();
 }
 
 void StartingVariableDataComponent::load_ESdata() {
@@ -105,8 +93,12 @@ void StartingVariableDataComponent::readValues() {
   readIfPresent(saved, fKey_IsScaleBounty, ScalseBounty);
 
   if (!std::isfinite(Goods_RedDia)) throw saved.damaged(fKey_RedDia, "is no amount");
-  if (tradeLicenseLv < 1 || tradeLicenseLv > highestLicenceLevel()) {
-    throw saved.damaged(fKey_LicenseLv, "is no licence level");
+  if (tradeLicenseLv < 1) throw saved.damaged(fKey_LicenseLv, "is no licence level");
+  // Licences removed from the tables take the levels they led to with them.
+  if (tradeLicenseLv > highestTradeLicenceLevel()) {
+    throw tables::SaveDisagreesWithTables(FileName_UserSaveData,
+                                          fmt::format("trade licence level {}", tradeLicenseLv),
+                                          D_ItemInfo::MetaDefault().file());
   }
 }
 

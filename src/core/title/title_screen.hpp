@@ -25,8 +25,9 @@ enum class TitleText {
   AcceptTerms,
   TermsOfService,
   PrivacyPolicy,
-  NicknameHint,
+  NicknameHint,  // Stays last: mainSceneLocalize.tsv needs a row for each of these.
 };
+inline constexpr int kTitleTextCount = static_cast<int>(TitleText::NicknameHint) + 1;
 
 // The title screen. It waits for the data and the pictures, then loads the main scene behind a bar.
 class TitleSceneLoadManager final : public ObjectSingleton<TitleSceneLoadManager> {
