@@ -44,7 +44,7 @@ TEST(CoreTableRules, RefuseWhatTheGameCannotShowOrStore) {
          second.f_tTimerCategory(tTimerCategory::WorldSpeedTimer);
          second.f_iTime(1);
        },
-       "/timerList.tsv, row 1, column tTimerCategory: the world speed-up has a row already"},
+       "/timerList.tsv, row 1, column tTimerCategory: WorldSpeedTimer has a row on line 3 already"},
       {[] { D_timerList::GetEntity(0).f_iTime(35791395); },
        "/timerList.tsv, line 3, column iTime: 35791395 bun is more than 2147483647 seconds"},
       {[] { D_itemReward::GetEntity(2).f_tItemPanelType(tItemPanelType::humanVisa); },

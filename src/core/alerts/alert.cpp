@@ -1,6 +1,7 @@
 #include "core/alerts/alert.hpp"
 
 #include "core/data/read_only_data.hpp"
+#include "core/data/ui_text_rules.hpp"
 #include "core/hub/data_manager.hpp"
 #include "core/shortcuts.hpp"
 #include "core/text/string_ex.hpp"
@@ -62,19 +63,26 @@ void alertComponent::set_alert(int alertNum, bool isBlack) {
 
 void alertComponent::set_alert(int alertNum, int int_index, bool isBlack) {
   popInThen(&alertComponent::count_alertTime, isBlack);
-  if (const auto* message = dic_Alert.find(alertNum))
-    write(StringEx::Format(*message, int_index), {});
+  if (const auto* message = alertText(alertNum)) write(StringEx::Format(*message, int_index), {});
 }
 
 void alertComponent::set_alert(int alertNum, const Sprite& alertSprite, bool isBlack) {
   popInThen(&alertComponent::count_alertTime, isBlack);
-  if (const auto* message = dic_Alert.find(alertNum)) write(*message, alertSprite);
+  if (const auto* message = alertText(alertNum)) write(*message, alertSprite);
 }
 
 void alertComponent::set_alert_andForcedAppOff(int alertNum, bool isBlack) {
   logInfo("set_alert_andForcedAppOff");
   popInThen(&alertComponent::count_AppOffTime, isBlack);
-  if (const auto* message = dic_Alert.find(alertNum)) text_alert->setText(withLineBreaks(*message));
+  if (const auto* message = alertText(alertNum)) text_alert->setText(withLineBreaks(*message));
+}
+
+const std::string* alertComponent::alertText(int alertNum) const {
+  if (!isCheckedAtLaunch(tUiCategory::alertMessage, alertNum)) {
+    logError(fmt::format("alert {} is raised, but the launch does not check that it has a text",
+                         alertNum));
+  }
+  return dic_Alert.find(alertNum);
 }
 
 void alertComponent::write(const std::string& message, const Sprite& icon) {

@@ -38,6 +38,8 @@ class alertComponent : public Component {
   void set_ActiveFalse();
   void count_AppOffTime();
   void AppOff();
+  // The text of an alert, if the table has one.
+  const std::string* alertText(int alertNum) const;
 
   Image* image_AlertBase = nullptr;
   Image* image_Alert = nullptr;

@@ -40,12 +40,13 @@ void checkStartingValues() {
 
 // The world speed-up counts its length down in whole seconds, which must fit 32 bits.
 void checkTimers() {
-  bool hasSpeedUp = false;
+  std::map<tTimerCategory, int> firstLines;
   D_timerList::readRows([&](const D_timerList& row) {
     const tTimerCategory timer = row.f_tTimerCategory();
-    if (timer == tTimerCategory::WorldSpeedTimer) {
-      if (hasSpeedUp) throw tables::CellError("the world speed-up has a row already");
-      hasSpeedUp = true;
+    const int line = D_timerList::MetaDefault().rowLine(row.index());
+    if (const auto [first, isNew] = firstLines.try_emplace(timer, line); !isNew) {
+      throw tables::CellError(
+          fmt::format("{} has a row on line {} already", enumName(timer), first->second));
     }
     const tCalculTime unit = row.f_tCalculTime();
     const int length = atLeast(row.f_iTime(), 1);
@@ -55,7 +56,7 @@ void checkTimers() {
           fmt::format("{} {} is more than {} seconds", length, enumName(unit), INT_MAX));
     }
   });
-  if (!hasSpeedUp) {
+  if (!firstLines.contains(tTimerCategory::WorldSpeedTimer)) {
     throw tables::TableError(fmt::format("{} has no row of WorldSpeedTimer, the world speed-up",
                                          D_timerList::MetaDefault().file()));
   }

@@ -33,9 +33,8 @@ constexpr TextNumbers kTextsTheScreensShow[] = {
     {date, 1, 10},
     {informationGroup, 0, 1},
     {informationGroup, 100, 102},
-    {alertMessage, 0, 5},
-    {alertMessage, 8},
-    {alertMessage, 10, 15},
+    {alertMessage, 0, 5},  // An alert without its text would pop up empty.
+    {alertMessage, 8, 15},
     {alertMessage, 20, 21},
     {alertMessage, 23},
     {alertMessage, 25, 28},
