@@ -95,7 +95,7 @@ TEST_F(Launch, ABrokenTableSaysWhereItIsBrokenAndChangesNoSave) {
        "/PropData.tsv, line 6, column StartCostAsStoreLv: district 0 of the human kingdom has no "
        "store level 21"},
       {[] { D_KindomOpen::MetaDefault().clearRows(); },
-       "/PropSaveLv.tsv, line 3, column tKingdomTribe: KindomOpen.tsv has no human kingdom"},
+       "/KindomOpen.tsv has no row of the human kingdom"},
       {[] { D_itemCosetVersion::GetEntity(0).f_costVersion("1.0.x"); },
        R"(/itemCosetVersion.tsv, line 3, column costVersion: "1.0.x" is no version)"},
       {[] { D_Notice::GetEntity(0).f_no(1); },
