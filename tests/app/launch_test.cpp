@@ -110,7 +110,8 @@ TEST_F(Launch, ABrokenTableSaysWhereItIsBrokenAndChangesNoSave) {
            D_lostArticle::GetEntity(row).f_probability(0);
          }
        },
-       "/lostArticle.tsv, column probability: no lost article can be drawn"},
+       "/lostArticle.tsv, line 10, column probability: no lost article can be drawn: every "
+       "weight is 0"},
       {[] { D_StartingItem::GetEntity(1).f_ID(99999); },
        "/StartingItem.tsv, line 4: there is no key 99999", true},
       {[] { D_ClerkSaveList::GetEntity(0).f_birthID(99999); },

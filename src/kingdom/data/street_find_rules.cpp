@@ -30,6 +30,7 @@ constexpr std::array kFindableGoods{tGoods::dia,
 // An article's kind is drawn from the running sums of the weights, which are whole numbers.
 constexpr std::int64_t kMostTotalWeight = std::numeric_limits<int>::max();
 
+// Some kind of article can be drawn.
 void checkLostArticles() {
   std::int64_t total = 0;
   D_lostArticle::readRows([&](const D_lostArticle& row) {
@@ -41,15 +42,15 @@ void checkLostArticles() {
       throw CellError(fmt::format("the weights come to {} by this row, and may come to {} at most",
                                   total, kMostTotalWeight));
     }
+    if (total == 0 && row.index() == D_lostArticle::CountEntities() - 1) {
+      throw CellError("no lost article can be drawn: every weight is 0");
+    }
     const tGoods goods = row.f_tGoods();
     if (std::ranges::find(kFindableGoods, goods) == kFindableGoods.end()) {
       throw CellError(fmt::format("no lost article can show {}", enumName(goods)));
     }
   });
-  if (total == 0) {
-    throw tables::TableError(fmt::format("{}, column probability: no lost article can be drawn",
-                                         D_lostArticle::MetaDefault().file()));
-  }
+  tables::requireRows<D_lostArticle>();
 }
 
 // Row i is the bounty at licence level i + 1, and the last row serves every level above.
