@@ -45,6 +45,8 @@ TEST(KingdomTableRules, RefuseRowsThatDisagreeWithTheirNeighboursOrOtherTables) 
       {[](auto&) { D_StartingStore::GetEntity(1).f_iID(91); },
        "/StartingStore.tsv, line 4, column iID: 91 must be above 100, the id of the store before "
        "it"},
+      {[](auto&) { D_KindomOpen::GetEntity(2).f_tKingdomTribe(tKingdomTribe::human); },
+       "/KindomOpen.tsv, line 5, column tKingdomTribe: the human kingdom is on line 3 already"},
       {[](auto& store) { store.overlay("PropData", withoutRowsNamed("PropData", "human lamp")); },
        "PropData.tsv has no row of the lamp of the human kingdom"},
       {[](auto& store) {

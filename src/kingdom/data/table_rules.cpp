@@ -33,8 +33,6 @@ constexpr int kMostGoodsWanted = 1'000'000;
 // moment, while the count that a whole number allows would never be.
 constexpr int kMostGuestsOfATribe = 1'000;
 
-std::string rowPlace(int line) { return fmt::format("on line {}", line); }
-
 // The rows of a district of StoreLv are its levels from 1, in row order.
 StoreLevels checkStoreLevels() {
   StoreLevels levels;
@@ -80,7 +78,7 @@ void checkPopulations() {
     const int line = D_KingdomTribePopulation::MetaDefault().rowLine(row.index());
     if (const auto [first, isNew] = lines.try_emplace(tribe, line); !isNew) {
       throw CellError(
-          fmt::format("the {} kingdom is {} already", enumName(tribe), rowPlace(first->second)));
+          fmt::format("the {} kingdom is on line {} already", enumName(tribe), first->second));
     }
   });
 }
@@ -137,7 +135,7 @@ Districts checkKingdoms(const StoreLevels& levels) {
     const int line = D_KindomOpen::MetaDefault().rowLine(row.index());
     if (const auto [first, isNew] = lines.try_emplace(tribe, line); !isNew) {
       throw CellError(
-          fmt::format("the {} kingdom is {} already", enumName(tribe), rowPlace(first->second)));
+          fmt::format("the {} kingdom is on line {} already", enumName(tribe), first->second));
     }
     const int count = row.f_districCount();
     requireCovered(tribe, count, levels);
