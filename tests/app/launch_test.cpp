@@ -95,7 +95,7 @@ TEST_F(Launch, ABrokenTableSaysWhereItIsBrokenAndChangesNoSave) {
        "/PropData.tsv, line 6, column StartCostAsStoreLv: district 0 of the human kingdom has no "
        "store level 21"},
       {[] { D_KindomOpen::MetaDefault().clearRows(); },
-       "/PropSaveLv.tsv, line 3, column tKingdomTribe: KindomOpen.tsv has no human kingdom"},
+       "/KindomOpen.tsv has no row of the human kingdom"},
       {[] { D_itemCosetVersion::GetEntity(0).f_costVersion("1.0.x"); },
        R"(/itemCosetVersion.tsv, line 3, column costVersion: "1.0.x" is no version)"},
       {[] { D_Notice::GetEntity(0).f_no(1); },
@@ -110,7 +110,8 @@ TEST_F(Launch, ABrokenTableSaysWhereItIsBrokenAndChangesNoSave) {
            D_lostArticle::GetEntity(row).f_probability(0);
          }
        },
-       "/lostArticle.tsv, column probability: no lost article can be drawn"},
+       "/lostArticle.tsv, line 10, column probability: no lost article can be drawn: every "
+       "weight is 0"},
       {[] { D_StartingItem::GetEntity(1).f_ID(99999); },
        "/StartingItem.tsv, line 4: there is no key 99999", true},
       {[] { D_ClerkSaveList::GetEntity(0).f_birthID(99999); },

@@ -25,18 +25,17 @@ void ReadOnlyDataComponent::check_start_Initialize() {
 void ReadOnlyDataComponent::readStoreLevels() {
   D_StoreLv::readRows([&](const D_StoreLv& row) {
     auto& districts = groupOf(dic_StoreLv, row.f_tKingdomTribe());
+    // The launch has checked that no row skips a district (checkKingdomTables).
     const int district = row.f_districtNum();
-    if (district < 0 || district > std::ssize(districts)) {
-      throw tables::CellError(fmt::format("{} skips a district", district));
-    }
     if (district == std::ssize(districts)) districts.emplace_back();
-    districts[district].push_back({.t_kingdomTribe = row.f_tKingdomTribe(),
-                                   .districtNum = district,
-                                   .i_StoreLv = row.f_iStoreLv(),
-                                   .bI_Cost = parseCost(row.f_iCost()),
-                                   .storeSpeed = row.f_fStoreSpeed(),
-                                   .iStorePurchaeQuantityMini = row.f_iStorePurchaseQuantityMini(),
-                                   .iStorePurchaseQuantityMax = row.f_iStorePurchaseQuantityMax()});
+    districts.at(district).push_back(
+        {.t_kingdomTribe = row.f_tKingdomTribe(),
+         .districtNum = district,
+         .i_StoreLv = row.f_iStoreLv(),
+         .bI_Cost = parseCost(row.f_iCost()),
+         .storeSpeed = row.f_fStoreSpeed(),
+         .iStorePurchaeQuantityMini = row.f_iStorePurchaseQuantityMini(),
+         .iStorePurchaseQuantityMax = row.f_iStorePurchaseQuantityMax()});
   });
 }
 

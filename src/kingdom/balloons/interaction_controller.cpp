@@ -25,10 +25,9 @@ Widget& shown(const std::vector<Widget*>& widgets, int line) {
 
 }  // namespace
 
-void interactionControler::initialize_InteractionComponent(tKingdomTribe t_kingdomTribe) {
-  for (const auto& [storeID, store] : hub().storeDataComponent->dic_myStoreData) {
-    if (store.t_KingdomTribe == t_kingdomTribe && store.districtNum == 0) addWidgetSet();
-  }
+// One set for each plot, since a district may have fewer stores than another.
+void interactionControler::initialize_InteractionComponent(tKingdomTribe /*t_kingdomTribe*/) {
+  for (int plot = 0; plot < kStoresPerDistrict; ++plot) addWidgetSet();
 }
 
 void interactionControler::set_InteractionElementPosition(

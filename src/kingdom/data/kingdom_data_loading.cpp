@@ -1,4 +1,5 @@
-// How the kingdoms are built from their tables, loaded and saved.
+// How the kingdoms are built from their tables, loaded and saved. The launch has checked the
+// tables already (checkKingdomTables).
 
 #include "core/data/read_only_data.hpp"
 #include "core/hub/data_manager.hpp"
@@ -16,49 +17,6 @@ namespace {
 
 using SavedKingdoms = OrderedMap<tKingdomTribe, es_KingdomSaveForm>;
 
-int visaCount(tKingdomTribe tribe) {
-  int count = 0;
-  D_visaInfo::readRows([&](const D_visaInfo& row) { count += row.f_tKingdomTribe() == tribe; });
-  return count;
-}
-
-// A facility level is priced as a store level of the district it stands in, in every district.
-void requirePriceLevel(tKingdomTribe tribe, int level) {
-  const auto* const districts = hub().readOnlyData->dic_StoreLv.find(tribe);
-  if (!districts) return;
-  for (int district = 0; district < std::ssize(*districts); ++district) {
-    if (level < 1 || level > std::ssize((*districts)[district])) {
-      throw tables::CellError(fmt::format("district {} of the {} kingdom has no store level {}",
-                                          district, enumName(tribe), level));
-    }
-  }
-}
-
-// Every district of a kingdom has its store levels and its visa, district 0 included, and its
-// streets have their guests.
-void requireCovered(tKingdomTribe tribe, int districtCount) {
-  if (districtCount < 1) {
-    throw tables::CellError(fmt::format("the {} kingdom has no districts", enumName(tribe)));
-  }
-  if (!hub().readOnlyData->dic_KingdomTribePopulation.contains(tribe)) {
-    throw tables::CellError(fmt::format("{}.tsv has no row of the {} kingdom",
-                                        D_KingdomTribePopulation::kTableName, enumName(tribe)));
-  }
-  const auto* const levels = hub().readOnlyData->dic_StoreLv.find(tribe);
-  const auto leveled = levels ? std::ssize(*levels) : 0;
-  if (districtCount > leveled) {
-    throw tables::CellError(
-        fmt::format("the {} kingdom has {} districts, and {}.tsv gives {} of them store levels",
-                    enumName(tribe), districtCount, D_StoreLv::kTableName, leveled));
-  }
-  const int visas = visaCount(tribe);
-  if (districtCount > visas) {
-    throw tables::CellError(
-        fmt::format("the {} kingdom has {} districts, and {}.tsv gives {} of them visas",
-                    enumName(tribe), districtCount, D_visaInfo::kTableName, visas));
-  }
-}
-
 }  // namespace
 
 void KingdomDataComponent::check_start_Initialize() {
@@ -75,12 +33,9 @@ void KingdomDataComponent::check_start_Initialize() {
 
 void KingdomDataComponent::set_KingdomPropLvData() {
   D_PropData::readRows([&](const D_PropData& row) {
-    const tKingdomTribe tribe = row.f_tKingdomTribe();
-    const int priceLevel = row.f_StartCostAsStoreLv();
-    requirePriceLevel(tribe, priceLevel);
-    groupOf(groupOf(dic_KingdomPropLvData, tribe), row.f_tKingdomProp())
+    groupOf(groupOf(dic_KingdomPropLvData, row.f_tKingdomTribe()), row.f_tKingdomProp())
         .push_back({.i_lv = row.f_Lv(),
-                    .i_startCostAsStoreLv = priceLevel,
+                    .i_startCostAsStoreLv = row.f_StartCostAsStoreLv(),
                     .f_CostScale = row.f_costScale(),
                     .f_LikeAbilityBuff = static_cast<float>(row.f_PersuadePercent())});
   });
@@ -92,23 +47,11 @@ void KingdomDataComponent::Set_KingdomView_and_Display_andAbilityData() {
     realm.t_KingdomTribe = row.f_tKingdomTribe();
     realm.t_ActiveCheck = row.f_tActiveCheck();
     realm.districtCount = row.f_districCount();
-    requireCovered(realm.t_KingdomTribe, realm.districtCount);
   });
 
   OrderedMap<tKingdomTribe, OrderedMap<tKingdomProp, int>> startingLevels;
   D_PropSaveLv::readRows([&](const D_PropSaveLv& row) {
-    const tKingdomTribe tribe = row.f_tKingdomTribe();
-    if (!dic_KingdomView_and_DisplayData.contains(tribe)) {
-      throw tables::CellError(
-          fmt::format("{}.tsv has no {} kingdom", D_KindomOpen::kTableName, enumName(tribe)));
-    }
-    const tKingdomProp prop = row.f_tKingdomProp();
-    const int level = row.f_Lv();
-    if (level < 0 || level > std::ssize(facilityLevels(tribe, prop))) {
-      throw tables::CellError(fmt::format("the {} of the {} kingdom has no level {}",
-                                          enumName(prop), enumName(tribe), level));
-    }
-    groupOf(startingLevels, tribe).add(prop, level);
+    groupOf(startingLevels, row.f_tKingdomTribe()).add(row.f_tKingdomProp(), row.f_Lv());
   });
   for (const auto& [tribe, levels] : startingLevels) {
     auto& realm = kingdom(tribe);

@@ -1,6 +1,6 @@
-// How the stores are built from their table, loaded and saved.
+// How the stores are built from their table, loaded and saved. The launch has checked the table
+// already (checkKingdomTables).
 
-#include <map>
 #include <set>
 #include <utility>
 
@@ -23,21 +23,6 @@ namespace {
 
 using SavedStores = OrderedMap<int, es_StoreSaveDataForm>;
 
-constexpr int kPlotsPerDistrict = 3;
-
-// A store stands in a district of its kingdom, and is priced by that district's store levels.
-void requireDistrict(tKingdomTribe tribe, int district) {
-  if (district < 0 || district >= hub().kingdomData->kingdom(tribe).districtCount) {
-    throw tables::CellError(
-        fmt::format("the {} kingdom has no district {}", enumName(tribe), district));
-  }
-  const auto* const districts = hub().readOnlyData->dic_StoreLv.find(tribe);
-  if (!districts || district >= std::ssize(*districts)) {
-    throw tables::CellError(fmt::format("district {} of the {} kingdom has no store levels",
-                                        district, enumName(tribe)));
-  }
-}
-
 }  // namespace
 
 void StoreDataComponent::check_Initialize() {
@@ -59,27 +44,14 @@ void StoreDataComponent::clerkDataLoadCheck() {
 }
 
 void StoreDataComponent::Initialize_StoreData_So() {
-  std::map<std::pair<tKingdomTribe, int>, int> storesInDistrict;
   D_StartingStore::readRows([&](const D_StartingStore& row) {
     class_StoreDataForm& store = dic_myStoreData.add(row.f_iID(), {});
     store.t_KingdomTribe = row.f_tKingdomTribe();
     store.districtNum = row.f_districtNum();
-    requireDistrict(store.t_KingdomTribe, store.districtNum);
-    if (++storesInDistrict[{store.t_KingdomTribe, store.districtNum}] > kPlotsPerDistrict) {
-      throw tables::CellError(fmt::format("district {} of the {} kingdom has {} stores already",
-                                          store.districtNum, enumName(store.t_KingdomTribe),
-                                          kPlotsPerDistrict));
-    }
     store.storeID = row.f_iID();
     store.t_ActiveCheck = row.f_tActiveCheck();
     store.t_unLockGoods = row.f_tGoods();
     store.storeLvID = row.f_iStoreLvID();
-    if (store.storeLvID < 1 ||
-        store.storeLvID > topStoreLevel(store.t_KingdomTribe, store.districtNum)) {
-      throw tables::CellError(fmt::format("district {} of the {} kingdom has no store level {}",
-                                          store.districtNum, enumName(store.t_KingdomTribe),
-                                          store.storeLvID));
-    }
   });
 }
 
@@ -125,6 +97,11 @@ void StoreDataComponent::checkSaved(int storeID, const es_StoreSaveDataForm& sav
     throw ES_StoreData->damaged(fKey_Store, fmt::format("store {} {}", storeID, problem));
   };
   const class_StoreDataForm* store = dic_myStoreData.find(storeID);
+  // A store that the table could hold was taken out of it, which is no fault of the save.
+  if (!store && isStoreID(storeID)) {
+    throw tables::SaveDisagreesWithTables(FileName_UserSaveData, fmt::format("store {}", storeID),
+                                          D_StartingStore::MetaDefault().file());
+  }
   require(store != nullptr, "is unknown");
   const int topLevel = topStoreLevel(store->t_KingdomTribe, store->districtNum);
   require(saved.storeLvID >= 1 && saved.storeLvID <= topLevel, "has an impossible level");

@@ -15,6 +15,12 @@ inline constexpr int kNoClerk = -1;
 inline constexpr float kShortestSaleSeconds = 2;
 inline constexpr float kHighestLikeAbility = 99;
 
+// A store's id is 1 or more, and its last digit is its plot: 0, 1 and 2 for A, B and C.
+inline constexpr int plotOfStore(int storeID) { return storeID % 10; }
+inline constexpr bool isStoreID(int storeID) {
+  return storeID >= 1 && plotOfStore(storeID) < kStoresPerDistrict;
+}
+
 // A staff slot. Its two fields always change together.
 struct es_StaffDataForm {
   bool isWorking = false;

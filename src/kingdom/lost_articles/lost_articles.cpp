@@ -3,7 +3,6 @@
 #include "core/data/tuning.hpp"
 #include "core/hub/data_manager.hpp"
 #include "core/shortcuts.hpp"
-#include "core/sprites/sprite_registry.hpp"
 #include "kingdom/data/kingdom_data.hpp"
 #include "kingdom/lost_articles/lost_article.hpp"
 #include "kingdom/view/draws.hpp"
@@ -57,21 +56,12 @@ void lostArticleController::set_LostArticle(int maxDistrictCount) {
 }
 
 void lostArticleController::set_Initialize_Enviroment() {
-  const auto& pictures = sprites().gr_icons->dic_shadowMiniGoods;
+  // The launch has checked that the weights are whole numbers whose sum is above 0 and fits an int
+  // (checkKingdomTables).
   D_lostArticle::readRows([&](const D_lostArticle& row) {
-    const int weight = row.f_probability();
-    if (weight < 0) throw tables::CellError(fmt::format("{} is below zero", weight));
-    const tGoods goods = row.f_tGoods();
-    if (!pictures.contains(goods)) {
-      throw tables::CellError(fmt::format("no lost article can show {}", enumName(goods)));
-    }
-    lostArticleRandMax += weight;
+    lostArticleRandMax += row.f_probability();
     array_lostArticleProbability.push_back(lostArticleRandMax);
   });
-  if (lostArticleRandMax == 0) {
-    throw tables::TableError(fmt::format("{}, column probability: no lost article can be drawn",
-                                         D_lostArticle::MetaDefault().file()));
-  }
   lostArticleMake_Minimum = Singletone::timer_day_Standard / Singletone::lostArticleMake_Minimum;
   lostArticleMake_Maximum = Singletone::timer_day_Standard / Singletone::lostArticleMake_Maximum;
   makeSelecTime = chance().range(lostArticleMake_Minimum, lostArticleMake_Maximum);

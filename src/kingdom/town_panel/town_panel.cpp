@@ -128,7 +128,11 @@ void KingdomInfoManager::fillStorePage() {
 
 // Stores are bought in the order of their plots, so only the first empty plot is for sale.
 std::vector<int> KingdomInfoManager::set_StoreState(tKingdomTribe tribe, int district) {
-  const std::vector<int>& storeIDs = dic_list_storeIDs.at(tribe).at(district);
+  // A district may have no stores at all.
+  static const std::vector<int> kNoStores;
+  const auto* const districts = dic_list_storeIDs.find(tribe);
+  const std::vector<int>* const found = districts ? districts->find(district) : nullptr;
+  const std::vector<int>& storeIDs = found ? *found : kNoStores;
   const auto& stores = hub().storeDataComponent->dic_myStoreData;
   bool saleOffered = false;
   for (int plot = 0; plot < kStoresPerDistrict; ++plot) {

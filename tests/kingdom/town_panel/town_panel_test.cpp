@@ -1,8 +1,11 @@
+#include <fstream>
+
 #include "clerks/data/clerk_data.hpp"
 #include "core/data/tuning.hpp"
 #include "economy/data/storage_data.hpp"
 #include "kingdom/data/store_levels.hpp"
 #include "kingdom/town_panel/town_fixture.hpp"
+#include "kingdom/town_panel/town_panel.hpp"
 #include "support/game_state.hpp"
 #include "tables/core_and_simulation/kingdom_tables.hpp"
 #include "tables/progression/relic_tables.hpp"
@@ -257,7 +260,49 @@ TEST_F(TownPanel, WhatWasBuiltIsThereAfterARelaunch) {
   EXPECT_EQ(hub().storageData->dic_FSrelicItem_userHave.at(kShell).i_UseAmount, 1);
 }
 
+// The table without the rows whose names begin with any of `names`.
+std::string storesWithout(std::initializer_list<std::string_view> names) {
+  std::ifstream file(assetDirectory() / "tables" / "StartingStore.tsv");
+  std::string kept;
+  for (std::string line; std::getline(file, line);) {
+    const auto isNamed = [&](std::string_view name) { return line.starts_with(name); };
+    if (std::ranges::none_of(names, isNamed)) kept += line + "\n";
+  }
+  return kept;
+}
+
+TEST_F(TownPanel, ADistrictMayHaveFewerStoresThanPlots) {
+  tables.overlay("StartingStore",
+                 storesWithout({"Gullhaven Harbour B", "Gullhaven Harbour C", "Barleymill"}));
+  openTown();
+  EXPECT_TRUE(game->isShown("StoreTabA"));
+  EXPECT_FALSE(game->isShown("PlotB/BuyStore"));
+
+  hub().kingdomData->update_KingdomData(kHuman, 1);
+  townPanel().set_KingdomInfo(kHuman, 1);
+  for (const char plot : {'A', 'B', 'C'}) {
+    EXPECT_FALSE(game->isShown(fmt::format("Plot{}/BuyStore", plot))) << plot;
+  }
+  EXPECT_THAT(log.takeErrors(), testing::IsEmpty());
+}
+
 using TownSaves = TownTest;
+
+// The save is sound: it is the tables that changed under it, so nothing is set aside.
+TEST_F(TownSaves, AStoreTakenOutOfTheTableIsNoDamageOfTheSave) {
+  start();
+  ASSERT_TRUE(saveProgress());
+  close();
+  const auto before = profile.snapshot();
+
+  tables.overlay("StartingStore", storesWithout({"Moonwell Grove C"}));
+  EXPECT_THAT([this] { start(); },
+              testing::ThrowsMessage<tables::SaveDisagreesWithTables>(testing::HasSubstr(
+                  "StartingStore.tsv has no row of store 232, which the saved game holds in "
+                  "StoreData.es3: the tables and the save disagree")));
+  close();
+  EXPECT_EQ(profile.snapshot(), before);
+}
 
 TEST_F(TownSaves, WhatNoLongerExistsIsDroppedAtLoad) {
   start();

@@ -136,6 +136,15 @@ void addFacilities(Offers& offers, tKingdomTribe tribe, int district, double goo
   }
 }
 
+// Open or not; a district may have fewer than three.
+int storesIn(tKingdomTribe tribe, int district) {
+  int count = 0;
+  for (const auto& [id, each] : hub().storeDataComponent->dic_myStoreData) {
+    count += each.t_KingdomTribe == tribe && each.districtNum == district;
+  }
+  return count;
+}
+
 void addDistrict(Offers& offers, tKingdomTribe tribe, int district, bool hasSpareClerk) {
   int plots = 0;
   double goodsForOneCharm = 0;
@@ -148,7 +157,7 @@ void addDistrict(Offers& offers, tKingdomTribe tribe, int district, bool hasSpar
     goodsForOneCharm += charmed.goodsADay() - Service::of(*each).goodsADay();
   }
   addFacilities(offers, tribe, district, goodsForOneCharm);
-  if (plots == kStoresPerDistrict || !hasSpareClerk) return;
+  if (plots == storesIn(tribe, district) || !hasSpareClerk) return;
   offers.push_back(newStore(tribe, district));
   offers.back().buy =
       tapInTown(tribe, district, fmt::format("Plot{}/BuyStore", plotLetterOf(plots)));

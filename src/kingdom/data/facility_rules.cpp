@@ -1,0 +1,127 @@
+// The rules of PropData and PropSaveLv, part of checkKingdomTables.
+
+#include <fmt/core.h>
+
+#include <array>
+#include <map>
+#include <utility>
+
+#include "kingdom/data/table_rules_parts.hpp"
+#include "platform/support/enum_names.hpp"
+#include "tables/core_and_simulation/kingdom_tables.hpp"
+#include "tables/rules.hpp"
+
+namespace farshore {
+
+using tables::CellError;
+using tables::TableError;
+
+namespace {
+
+// A facility's price is a store level's cost times its cost factor in whole tenths: a thousand
+// keeps those tenths far inside a 32-bit whole number.
+constexpr float kMostCostScale = 1'000;
+
+constexpr std::array kFacilities{tKingdomProp::landscape, tKingdomProp::floor,
+                                 tKingdomProp::fence,     tKingdomProp::kindSign,
+                                 tKingdomProp::lamp,      tKingdomProp::landMark};
+
+// By kingdom and facility: the highest level.
+using FacilityLevels = std::map<std::pair<tKingdomTribe, tKingdomProp>, int>;
+
+// A facility level is priced as a store level of the district it stands in, in every district.
+void requirePriceLevel(tKingdomTribe tribe, int level, const StoreLevels& levels) {
+  const auto found = levels.find(tribe);
+  if (found == levels.end()) return;
+  for (int district = 0; district < std::ssize(found->second); ++district) {
+    if (level < 1 || level > found->second[district]) {
+      throw CellError(fmt::format("district {} of the {} kingdom has no store level {}", district,
+                                  enumName(tribe), level));
+    }
+  }
+}
+
+// The rows of a kingdom's facility are its levels from 1, in row order; they need not stand
+// together.
+FacilityLevels checkFacilityLevels(const StoreLevels& levels) {
+  FacilityLevels counts;
+  D_PropData::readRows([&](const D_PropData& row) {
+    const tKingdomTribe tribe = row.f_tKingdomTribe();
+    const tKingdomProp prop = row.f_tKingdomProp();
+    const int level = ++counts[{tribe, prop}];
+    if (const int number = row.f_Lv(); number != level) {
+      throw CellError(fmt::format(
+          "{} must be {}: the rows of the {} of the {} kingdom are its levels 1, 2, 3 and on, in "
+          "row order",
+          number, level, enumName(prop), enumName(tribe)));
+    }
+    requirePriceLevel(tribe, row.f_StartCostAsStoreLv(), levels);
+    tables::within(row.f_costScale(), 0.0F, kMostCostScale);
+  });
+  return counts;
+}
+
+// Every kingdom has each facility, and the landscapes of all are drawn for as many levels as the
+// human kingdom's has.
+void requireEveryFacility(const Districts& districts, const FacilityLevels& counts) {
+  for (const auto& [tribe, count] : districts) {
+    for (const tKingdomProp prop : kFacilities) {
+      if (counts.contains({tribe, prop})) continue;
+      throw TableError(fmt::format("{} has no row of the {} of the {} kingdom",
+                                   D_PropData::MetaDefault().file(), enumName(prop),
+                                   enumName(tribe)));
+    }
+  }
+  const int landscapes = counts.at({tKingdomTribe::human, tKingdomProp::landscape});
+  D_PropData::readRows([&](const D_PropData& row) {
+    if (row.f_tKingdomProp() != tKingdomProp::landscape ||
+        !districts.contains(row.f_tKingdomTribe()))
+      return;
+    if (row.f_Lv() <= landscapes) return;
+    throw CellError(fmt::format(
+        "the human kingdom's landscape has {} levels, and no other kingdom's landscape may have "
+        "more",
+        landscapes));
+  });
+}
+
+void checkStartingFacilities(const Districts& districts, const FacilityLevels& counts) {
+  std::map<std::pair<tKingdomTribe, tKingdomProp>, int> lines;
+  D_PropSaveLv::readRows([&](const D_PropSaveLv& row) {
+    const tKingdomTribe tribe = row.f_tKingdomTribe();
+    if (!districts.contains(tribe)) {
+      throw CellError(
+          fmt::format("{}.tsv has no {} kingdom", D_KindomOpen::kTableName, enumName(tribe)));
+    }
+    const tKingdomProp prop = row.f_tKingdomProp();
+    if (prop == tKingdomProp::Max) throw CellError("Max is no facility");
+    const int line = D_PropSaveLv::MetaDefault().rowLine(row.index());
+    if (const auto [first, isNew] = lines.try_emplace({tribe, prop}, line); !isNew) {
+      throw CellError(fmt::format("the {} of the {} kingdom is on line {} already", enumName(prop),
+                                  enumName(tribe), first->second));
+    }
+    const int level = row.f_Lv();
+    if (level < 0 || level > counts.at({tribe, prop})) {
+      throw CellError(fmt::format("the {} of the {} kingdom has no level {}", enumName(prop),
+                                  enumName(tribe), level));
+    }
+  });
+  for (const auto& [tribe, count] : districts) {
+    for (const tKingdomProp prop : kFacilities) {
+      if (lines.contains({tribe, prop})) continue;
+      throw TableError(fmt::format("{} has no row of the {} of the {} kingdom",
+                                   D_PropSaveLv::MetaDefault().file(), enumName(prop),
+                                   enumName(tribe)));
+    }
+  }
+}
+
+}  // namespace
+
+void checkFacilities(const Districts& districts, const StoreLevels& levels) {
+  const FacilityLevels counts = checkFacilityLevels(levels);
+  requireEveryFacility(districts, counts);
+  checkStartingFacilities(districts, counts);
+}
+
+}  // namespace farshore

@@ -1,0 +1,73 @@
+// The rules of lostArticle and thiefReward, part of checkKingdomTables.
+
+#include <fmt/core.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <limits>
+
+#include "kingdom/data/table_rules_parts.hpp"
+#include "platform/support/enum_names.hpp"
+#include "tables/core_and_simulation/kingdom_tables.hpp"
+#include "tables/cost.hpp"
+#include "tables/rules.hpp"
+
+namespace farshore {
+
+using tables::CellError;
+
+namespace {
+
+// The goods that have a small shadowed picture to lie in the street with.
+constexpr std::array kFindableGoods{tGoods::dia,
+                                    tGoods::epicCommonConnectionCard,
+                                    tGoods::epicHumanConnectionCard,
+                                    tGoods::epicElfConnectionCard,
+                                    tGoods::epicOrcConnectionCard,
+                                    tGoods::flower};
+
+// An article's kind is drawn from the running sums of the weights, which are whole numbers.
+constexpr std::int64_t kMostTotalWeight = std::numeric_limits<int>::max();
+
+// Some kind of article can be drawn.
+void checkLostArticles() {
+  std::int64_t total = 0;
+  D_lostArticle::readRows([&](const D_lostArticle& row) {
+    tables::atLeast(row.f_amount(), 0);
+    const int weight = row.f_probability();
+    if (weight < 0) throw CellError(fmt::format("{} is below zero", weight));
+    total += weight;
+    if (total > kMostTotalWeight) {
+      throw CellError(fmt::format("the weights come to {} by this row, and may come to {} at most",
+                                  total, kMostTotalWeight));
+    }
+    if (total == 0 && row.index() == D_lostArticle::CountEntities() - 1) {
+      throw CellError("no lost article can be drawn: every weight is 0");
+    }
+    const tGoods goods = row.f_tGoods();
+    if (std::ranges::find(kFindableGoods, goods) == kFindableGoods.end()) {
+      throw CellError(fmt::format("no lost article can show {}", enumName(goods)));
+    }
+  });
+  tables::requireRows<D_lostArticle>();
+}
+
+// Row i is the bounty at licence level i + 1, and the last row serves every level above.
+void checkThiefRewards() {
+  tables::requireRows<D_thiefReward>();
+  D_thiefReward::readRows([](const D_thiefReward& row) {
+    if (parseCost(row.f_reward()) < 0) {
+      throw CellError(fmt::format("{} is below 0", row.f_reward()));
+    }
+  });
+}
+
+}  // namespace
+
+void checkStreetFinds() {
+  checkLostArticles();
+  checkThiefRewards();
+}
+
+}  // namespace farshore
