@@ -190,11 +190,17 @@ void checkFluctuationScenario() {
       });
 }
 
-void checkBuff(const std::string& name, float value) {
+// The value of a buff is read only when the buff is not `none`.
+tBuff buffNamed(const std::string& name) {
   const auto buff = tryParseEnum<tBuff>(name);
-  if (!buff || *buff == tBuff::none) return;  // The relic reader names a wrong buff.
+  if (!buff) throw CellError(fmt::format("\"{}\" is not a buff", name));
+  return *buff;
+}
+
+void checkBuff(tBuff buff, float value) {
+  if (buff == tBuff::none) return;
   if (!std::isfinite(value)) throw CellError(fmt::format("{} is no number", value));
-  switch (*buff) {
+  switch (buff) {
     case tBuff::buyAmount: within(value, 0.F, kMostExtraGoods); break;
     // A like-ability stops at 99, and diamonds never fall: neither takes a negative.
     case tBuff::coolLuck:
@@ -212,12 +218,12 @@ void checkRelics(PictureIds& ids) {
   addPictureIds<D_MythRelicInfo>(ids);
   D_relicInfo::readRows([](const D_relicInfo& row) {
     atLeast(row.f_flowerCost(), 0);
-    // Each value is read after its buff's name, so that a fault names the value's column.
-    const std::string buff0 = row.f_buff0();
+    // Each value is read after its buff's name, so that a fault names the column at fault.
+    const tBuff buff0 = buffNamed(row.f_buff0());
     checkBuff(buff0, row.f_buffIndex0());
-    const std::string buff1 = row.f_buff1();
+    const tBuff buff1 = buffNamed(row.f_buff1());
     checkBuff(buff1, row.f_buffIndex1());
-    const std::string buff2 = row.f_buff2();
+    const tBuff buff2 = buffNamed(row.f_buff2());
     checkBuff(buff2, row.f_buffIndex2());
   });
   D_MythRelicInfo::readRows(
