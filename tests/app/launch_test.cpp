@@ -49,7 +49,7 @@ TEST_F(Launch, ABrokenTableSaysWhereItIsBrokenAndChangesNoSave) {
 
   const BrokenCell cases[] = {
       {[] { D_ItemInfo::GetEntity(2).f_iID(10101); },
-       "/ItemInfo.tsv, line 5: the key 10101 is there already"},
+       "/ItemInfo.tsv, line 5, column iID: the key 10101 is on line 4 already"},
       {[] { D_ItemInfo::GetEntity(1).f_sBaseCost("12a"); },
        R"(/ItemInfo.tsv, line 4, column sBaseCost: "12a" is not a cost)"},
       {[] { D_ItemInfo::GetEntity(1).f_sFluctuationBasCost("1,000"); },
@@ -63,7 +63,7 @@ TEST_F(Launch, ABrokenTableSaysWhereItIsBrokenAndChangesNoSave) {
       {[] { D_relicInfo::GetEntity(0).f_buff0("buyFast"); },
        R"(/relicInfo.tsv, line 3, column buff0: "buyFast" is not a buff)"},
       {[] { D_relicInfo::GetEntity(1).f_iID(10101); },
-       "/relicInfo.tsv, line 4: the key 10101 is there already"},
+       "/relicInfo.tsv, line 4, column iID: the id 10101 is on line 4 of ItemInfo.tsv already"},
       {[] { D_StartingStore::GetEntity(1).f_districtNum(9); },
        "/StartingStore.tsv, line 4, column districtNum: the human kingdom has no district 9"},
       {[] { D_StartingStore::GetEntity(1).f_iStoreLvID(99); },
@@ -113,7 +113,7 @@ TEST_F(Launch, ABrokenTableSaysWhereItIsBrokenAndChangesNoSave) {
        "/lostArticle.tsv, line 10, column probability: no lost article can be drawn: every "
        "weight is 0"},
       {[] { D_StartingItem::GetEntity(1).f_ID(99999); },
-       "/StartingItem.tsv, line 4: there is no key 99999", true},
+       "/StartingItem.tsv, line 4, column ID: there is no article 99999 in ItemInfo.tsv"},
       {[] { D_ClerkSaveList::GetEntity(0).f_birthID(99999); },
        "/ClerkSaveList.tsv, line 3: there is no key 99999", true},
       {[] { D_StartingVariableIndex::MetaDefault().clearRows(); },

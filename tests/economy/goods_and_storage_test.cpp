@@ -33,7 +33,13 @@ class_itemCostDataForm& costOf(int item) {
 
 class PricesTest : public GameTest {
  protected:
-  void useScenarios(const std::string& rows) {
+  // Every scenario that `rows` leaves out gets a row that holds the price where it is.
+  void useScenarios(std::string rows) {
+    for (const char* scenario :
+         {"baseScenario", "Scenario0", "Scenario1", "Scenario2", "Scenario3", "ScenarioChaos"}) {
+      if (rows.find(std::string("\t") + scenario + "\t") == std::string::npos)
+        rows += std::string("still\t") + scenario + "\t1\t0\t" + scenario + "\n";
+    }
     tables.overlay("FluctuationScenario",
                    "name\ttFluctuationScenario\tiPercentage\tiFluctuationsRate\tnextCase\n"
                    "string\ttFluctuationScenario\tint\tint\ttFluctuationScenario\n" +

@@ -55,13 +55,6 @@ void ItemDataComponent::read_ItemInfoData() {
                       .t_MainMaterial = row.f_tMaterial(),
                       .t_ItemCategory = row.f_tItemCategory()});
   });
-  // An article takes the place of another only once all are read, so a replacement may come later.
-  D_ItemInfo::readRows([&](const D_ItemInfo& row) {
-    const int replacement = row.f_iReplacementItemID();
-    if (replacement != 0 && !dic_ItemInfoDatas.contains(replacement)) {
-      throw tables::CellError(fmt::format("there is no article {} to take its place", replacement));
-    }
-  });
 }
 
 void ItemDataComponent::read_VisaInfo() {
@@ -105,12 +98,8 @@ void ItemDataComponent::read_itemPriceFluctation() {
     total += row.f_iPercentage();
     scenarios.at(scenario).push_back({row.f_nextCase(), total, row.f_iFluctuationsRate()});
   });
-  const auto* const found = scenarios.find(tFluctuationScenario::baseScenario);
-  if (!found) {
-    throw tables::TableError(fmt::format("{}: there are no rows of baseScenario",
-                                         D_FluctuationScenario::MetaDefault().file()));
-  }
-  const auto& base = *found;
+  // The launch has made sure that every scenario has rows.
+  const auto& base = scenarios.at(tFluctuationScenario::baseScenario);
   list_priceFluctuationluckGrade_Count = static_cast<int>(base.size());
   priceFluctuationMax = base.back().accumulateProbability + 1;
 }

@@ -24,6 +24,8 @@ class ItemDataComponent : public Component {
   static constexpr std::string_view fKey_Human = "human";
   static constexpr std::string_view fKey_Elf = "elf";
   static constexpr std::string_view fKey_Orc = "orc";
+  // Fresh prices start this many steps above the base cost, so that the first sales make a profit.
+  static constexpr int kOpeningSteps = 5;
 
   bool MythRelicLicense = false;  // Bought in this run.
   OrderedMap<int, class_ItemInfoDataForm> dic_ItemInfoDatas;

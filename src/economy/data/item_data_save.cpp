@@ -14,9 +14,6 @@ namespace {
 
 using SavedMarket = OrderedMap<int, es_ProductCostSaveForm>;
 
-// Fresh prices start this many steps above the base cost, so that the first sales make a profit.
-constexpr int kOpeningSteps = 5;
-
 std::string tableVersion() { return D_itemCosetVersion::GetEntity(0).f_costVersion(); }
 
 // The numbers of a text such as "1.4.0", or nothing if it is no such text.

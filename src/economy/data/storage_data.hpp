@@ -20,6 +20,11 @@ class StorageDataComponent : public Component {
   static constexpr std::string_view fKey_Product = "Product";
   static constexpr std::string_view fKey_fsRelic = "fsRelic";
 
+  // The starting goods keep this much longer, so that a new player can take their time.
+  static constexpr int kStartingGraceDays = 100;
+  // No play reaches this count, and no count below it overflows; a saved one that does is damage.
+  static constexpr int kAbsurdCount = 1'000'000'000;
+
   OrderedMap<int, class_StorageItemForm> dic_StorageItemDatas;
   class_StorageCount Goods_StorageCount;
   int storageID_accumulateCount = 0;  // The id of the next entry.

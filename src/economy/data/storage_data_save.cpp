@@ -17,12 +17,7 @@ namespace {
 using SavedEntries = OrderedMap<int, es_StorageProductSaveForm>;
 using SavedRelics = OrderedMap<int, int>;
 
-// The starting goods keep this much longer, so that a new player can take their time.
-constexpr int kStartingGraceDays = 100;
-// No play reaches this, and no count below it overflows.
-constexpr int kAbsurdCount = 1'000'000'000;
-
-bool isSaneCount(int count) { return count >= 0 && count < kAbsurdCount; }
+bool isSaneCount(int count) { return count >= 0 && count < StorageDataComponent::kAbsurdCount; }
 
 }  // namespace
 
