@@ -101,6 +101,14 @@ TEST_F(ClerkDraws, AreSavedWithTheirPaymentBeforeACardIsTurned) {
   EXPECT_THAT(clerks().list_ClerkCollectionID_ForClerkGuide, ElementsAre(kPip, kMolly, kFern));
 }
 
+TEST_F(ClerkDraws, StartingClerksWhoAreOnePersonAreMetOnce) {
+  startWith(
+      {{kPip, tClerkGrade::normal}, {kPip, tClerkGrade::normal}, {kMolly, tClerkGrade::rare}});
+  EXPECT_THAT(clerks().dic_MyClerk.keys(), ElementsAre(0, 1, 2));
+  EXPECT_THAT(clerks().list_ClerkCollectionID_ForClerkGuide, ElementsAre(kPip, kMolly));
+  EXPECT_EQ(hub().officeData->dic_LongQuest.at(quest::kClerksMet).AccumulateQuestIndex, BigInt(2));
+}
+
 TEST_F(ClerkDraws, CardsGiveAnEpicClerkOfTheirTribe) {
   using enum tKingdomTribe;
   startWith();
