@@ -91,7 +91,9 @@ GradeRows checkGradeTables() {
   D_ClerkPromotionCondition::readRows([](const D_ClerkPromotionCondition& row) {
     // A grade that is never promoted out of leaves the rest of its row unread.
     if (row.f_tPromotionCondition() == tPromotionCondition::none) return;
+    // The promotion page shows both grades of every rule that promotes.
     const tClerkGrade grade = row.f_tClerkGrade();
+    requireAGrade(grade);
     const tClerkGrade materials = row.f_tMaterialClerkGrade();
     requireAGrade(materials);
     // Automatic promotion merges clerks of one identity and one grade.
@@ -181,6 +183,7 @@ void checkDraws() {
     }
   }
   D_info_ClerkGachaPercent::readRows([](const D_info_ClerkGachaPercent& row) {
+    requireAGrade(row.f_tClerkGrade());
     within(row.f_fPercent(), 0, static_cast<float>(kMostPercent));
   });
 }
