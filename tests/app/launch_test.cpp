@@ -115,7 +115,7 @@ TEST_F(Launch, ABrokenTableSaysWhereItIsBrokenAndChangesNoSave) {
       {[] { D_StartingItem::GetEntity(1).f_ID(99999); },
        "/StartingItem.tsv, line 4, column ID: there is no article 99999 in ItemInfo.tsv"},
       {[] { D_ClerkSaveList::GetEntity(0).f_birthID(99999); },
-       "/ClerkSaveList.tsv, line 3: there is no key 99999", true},
+       "/ClerkSaveList.tsv, line 3, column birthID: ClerkIdentity.tsv has no clerk 99999"},
       {[] { D_StartingVariableIndex::MetaDefault().clearRows(); },
        "/StartingVariableIndex.tsv has no row 0: it has 0 rows"},
       {[] { D_FluctuationScenario::MetaDefault().clearRows(); },

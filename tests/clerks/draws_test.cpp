@@ -101,6 +101,14 @@ TEST_F(ClerkDraws, AreSavedWithTheirPaymentBeforeACardIsTurned) {
   EXPECT_THAT(clerks().list_ClerkCollectionID_ForClerkGuide, ElementsAre(kPip, kMolly, kFern));
 }
 
+TEST_F(ClerkDraws, StartingClerksWhoAreOnePersonAreMetOnce) {
+  startWith(
+      {{kPip, tClerkGrade::normal}, {kPip, tClerkGrade::normal}, {kMolly, tClerkGrade::rare}});
+  EXPECT_THAT(clerks().dic_MyClerk.keys(), ElementsAre(0, 1, 2));
+  EXPECT_THAT(clerks().list_ClerkCollectionID_ForClerkGuide, ElementsAre(kPip, kMolly));
+  EXPECT_EQ(hub().officeData->dic_LongQuest.at(quest::kClerksMet).AccumulateQuestIndex, BigInt(2));
+}
+
 TEST_F(ClerkDraws, CardsGiveAnEpicClerkOfTheirTribe) {
   using enum tKingdomTribe;
   startWith();
@@ -248,10 +256,8 @@ TEST_F(ClerkSaves, AnotherPlayersFileIsReplacedByANewGames) {
 }
 
 TEST_F(ClerkSaves, AnImpossibleClerkFallsBackToTheEarlierSaves) {
-  const std::vector<std::pair<const char*, Json>> faults{{"i_birthID", 999},
-                                                         {"t_ClerkPresentGrade", "none"},
-                                                         {"i_DictionaryID", 0},
-                                                         {"t_kingdomTribe", "commun"}};
+  const std::vector<std::pair<const char*, Json>> faults{
+      {"t_ClerkPresentGrade", "none"}, {"i_DictionaryID", 0}, {"t_kingdomTribe", "commun"}};
   start();
   for (const auto& fault : faults) {
     saveProgress();
@@ -264,6 +270,29 @@ TEST_F(ClerkSaves, AnImpossibleClerkFallsBackToTheEarlierSaves) {
     game->passTitle();
     EXPECT_THAT(clerks().dic_MyClerk.keys(), ElementsAre(0, 1)) << fault.first;
     log.takeErrors();
+  }
+}
+
+// Other tables may have held that clerk, so the save is not damaged: nothing is set aside.
+TEST_F(ClerkSaves, AClerkWhomTheTablesLackStopsTheLaunchAndChangesNothing) {
+  start();
+  close();
+  const auto sound = readSave("ClerkData.es3");
+  const std::function<void(boost::json::object&)> strangers[] = {
+      [](auto& save) { save["Clerk"].at("1").as_object()["i_birthID"] = 999; },
+      [](auto& save) { save["Guide"].as_array().back() = 999; }};
+  for (const auto& stranger : strangers) {
+    editSave("ClerkData.es3", [&](auto& save) {
+      save = sound;
+      stranger(save);
+    });
+    const auto before = profile.snapshot();
+    EXPECT_THAT([this] { start(); },
+                testing::ThrowsMessage<tables::SaveDisagreesWithTables>(testing::HasSubstr(
+                    "ClerkIdentity.tsv has no row of clerk 999, which the saved game holds in "
+                    "ClerkData.es3")));
+    close();
+    EXPECT_EQ(profile.snapshot(), before);
   }
 }
 

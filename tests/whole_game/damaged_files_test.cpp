@@ -209,7 +209,9 @@ TEST_P(DamagedFile, ThatCannotBeReadIsRecoveredFrom) {
   EXPECT_EQ(profile.snapshot(), before);
 }
 
-// A value that the game accepts must be one that it can play with, save, and load again.
+// A value that the game accepts must be one that it can play with, save, and load again. One that
+// names a row which the tables lack may as well come from other tables: the launch then stops, and
+// changes nothing.
 TEST_P(DamagedFile, WithAWrongValueIsRecoveredFromOrPlayedWith) {
   const std::vector<Damage> damages = mutations(sound.at(file()));
   const int count = static_cast<int>(damages.size());
@@ -219,10 +221,18 @@ TEST_P(DamagedFile, WithAWrongValueIsRecoveredFromOrPlayedWith) {
     const Damage& damage = damages[(2 * number + 1) * count / (2 * tried)];
     SCOPED_TRACE(damage.name);
     EXPECT_NO_THROW({
-      expectRecovery(damage);
-      if (!host().saves.fallBackReason()) {
-        playOnEveryScreen();
-        EXPECT_FALSE(relaunch());
+      try {
+        expectRecovery(damage);
+        if (!host().saves.fallBackReason()) {
+          playOnEveryScreen();
+          EXPECT_FALSE(relaunch());
+        }
+      } catch (const tables::SaveDisagreesWithTables&) {
+        close();
+        auto inflicted = sound;
+        inflicted.erase(file());
+        if (damage.text) inflicted.emplace(file(), *damage.text);
+        EXPECT_EQ(profile.snapshot(), inflicted);
       }
     });
     EXPECT_THAT(log.takeErrors(), testing::IsEmpty());

@@ -73,11 +73,13 @@ void ClerkDataComponent::ClerkGrade_Localize() {
   }
 }
 
-// The starting stores seat their clerks by row number, so row i must become key i.
+// The starting stores seat their clerks by row number, so row i must become key i. Two starting
+// clerks may be the same person, who is met once all the same.
 void ClerkDataComponent::read_MyClerk() {
   D_ClerkSaveList::readRows([&](const D_ClerkSaveList& row) {
     own(dictionaryKey_intAccumulator++, row.f_birthID(), row.f_tClerkGrade());
-    list_ClerkCollectionID_ForClerkGuide.push_back(row.f_birthID());
+    if (!isInGuide(row.f_birthID()))
+      list_ClerkCollectionID_ForClerkGuide.push_back(row.f_birthID());
   });
   reportGuideSize();
 }

@@ -91,6 +91,7 @@ class ClerkDataComponent : public Component {
   void save_ESdata();
   void read_MyClerk();
   void checkLoadedClerks() const;
+  void requireIdentity(int birthID) const;
 
   void own(int key, int birthID, tClerkGrade grade);
   int recruit(int birthID);

@@ -1,6 +1,7 @@
 // The rows of the clerk tables, as the clerk data keeps them for the whole run.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "tables/enums.hpp"
@@ -55,6 +56,11 @@ struct ClerkAbilities {
 };
 
 inline constexpr int kClerkGradeCount = static_cast<int>(tClerkGrade::none);
+
+// The numbers of clerks that the draw page's buttons draw at once.
+inline constexpr int kDrawOfOne = 1;
+inline constexpr int kDrawOfTen = 10;
+inline constexpr std::array kDrawSizes{kDrawOfOne, kDrawOfTen};
 
 constexpr tClerkGrade gradeAbove(tClerkGrade grade) {
   return static_cast<tClerkGrade>(static_cast<int>(grade) - 1);

@@ -4,6 +4,7 @@
 #include "core/data/profile_key.hpp"
 #include "core/shortcuts.hpp"
 #include "platform/storage/save_file.hpp"
+#include "tables/core_and_simulation/clerk_tables.hpp"
 
 namespace farshore {
 namespace {
@@ -43,18 +44,26 @@ void ClerkDataComponent::checkLoadedClerks() const {
   if (dictionaryKey_intAccumulator < 0)
     throw ES_ClerkData->damaged(fKey_AccumulateClerkID, "it is negative");
   for (const auto& [key, clerk] : dic_MyClerk) {
-    const auto* identity = dic_Clerk_Identity.find(clerk.i_birthID);
-    if (key < 0 || key != clerk.i_DictionaryID || !identity ||
-        identity->t_KingdomTribe != clerk.t_kingdomTribe ||
+    if (key < 0 || key != clerk.i_DictionaryID ||
         !dic_MyClerk_SortingByGrade.contains(clerk.t_ClerkPresentGrade)) {
       throw ES_ClerkData->damaged(fKey_Clerk,
                                   "there can be no such clerk as " + std::to_string(key));
     }
-  }
-  for (const int birthID : list_ClerkCollectionID_ForClerkGuide) {
-    if (!dic_Clerk_Identity.contains(birthID)) {
-      throw ES_ClerkData->damaged(fKey_Guid, "there is no identity " + std::to_string(birthID));
+    requireIdentity(clerk.i_birthID);
+    if (dic_Clerk_Identity.at(clerk.i_birthID).t_KingdomTribe != clerk.t_kingdomTribe) {
+      throw ES_ClerkData->damaged(fKey_Clerk,
+                                  "there can be no such clerk as " + std::to_string(key));
     }
+  }
+  for (const int birthID : list_ClerkCollectionID_ForClerkGuide) requireIdentity(birthID);
+}
+
+// A clerk whose identity the tables no longer hold was met under other tables.
+void ClerkDataComponent::requireIdentity(int birthID) const {
+  if (!dic_Clerk_Identity.contains(birthID)) {
+    throw tables::SaveDisagreesWithTables(FileName_ClerkSaveData,
+                                          "clerk " + std::to_string(birthID),
+                                          D_ClerkIdentity::MetaDefault().file());
   }
 }
 

@@ -21,15 +21,16 @@ Element UiElement_ClerkGachaComponent::build(const Action& showOdds) {
                &self->prices.add(count, nullptr))
         .grow();
   };
-  return self.with(column({.gap = 8},
-                          image(screenArt("drawBanner"), Fit::Stretch)
-                              .height(318)
-                              .with(glyphButton("Odds", Tone::Plain, "info", showOdds)
-                                        .floating(Align::End, Align::Start, {-12, 12})),
-                          row({.gap = 12, .align = Align::Stretch},
-                              drawButton("DrawOne", 1, Tone::Act, &self->Text_1gachaBtn),
-                              drawButton("DrawTen", 10, Tone::Farshore, &self->Text_10gachaBtn))
-                              .grow()));
+  return self.with(
+      column({.gap = 8},
+             image(screenArt("drawBanner"), Fit::Stretch)
+                 .height(318)
+                 .with(glyphButton("Odds", Tone::Plain, "info", showOdds)
+                           .floating(Align::End, Align::Start, {-12, 12})),
+             row({.gap = 12, .align = Align::Stretch},
+                 drawButton("DrawOne", kDrawOfOne, Tone::Act, &self->Text_1gachaBtn),
+                 drawButton("DrawTen", kDrawOfTen, Tone::Farshore, &self->Text_10gachaBtn))
+                 .grow()));
 }
 
 Element UiElement_ClerkGachaComponent::buildCounter() {
