@@ -134,8 +134,10 @@ void checkGoalRises(const D_LongQuest& row) {
   // The goal stays put: a longTime quest must end at its first claim.
   const int goal = formula == tCalculProgress::none ? 1 : row.f_startGoalIndex();
   if (style == tQuestStyle::longTime && row.f_endGoalIndex() == goal) return;
+  row.f_tCalculProgress();  // The fault is the formula's.
   throw CellError(fmt::format(
-      "the goal of a {} quest must rise with each claim, by tAddition, tAddAccumulate or tSquare",
+      "a quest of style {} is claimed again and again, so its goal must rise: by tAddition, "
+      "tAddAccumulate or tSquare",
       enumName(style)));
 }
 
