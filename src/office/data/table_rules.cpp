@@ -18,7 +18,6 @@ namespace {
 
 using platform::enumName;
 using tables::atLeast;
-using tables::atMost;
 using tables::CellError;
 using tables::TableError;
 
@@ -26,11 +25,12 @@ using tables::TableError;
 constexpr int kHighestStartingLevel = 1'000;
 
 // The clerk places are the dormitory's value as a 32-bit count, at every level a save can hold.
-constexpr float kMostDormitoryStep = 20'000;
+constexpr double kMostDormitoryStep = 20'000;
 static_assert(kMostDormitoryStep * (office::kHighestLevel + 1) < 2'147'483'648.0);
 // Any other value stays a finite float at every level (2^31 x 10^5 is about 2 x 10^14), and so do
-// the idle cap in seconds and the yields banked over any span of time.
-constexpr float kMostResearchStep = 2'147'483'647.F;
+// the idle cap in seconds and the yields banked over any span of time. It is 2^31, which a float
+// of 2147483647 is.
+constexpr double kMostResearchStep = 2'147'483'648.0;
 
 template <std::size_t Count>
 std::string listOf(const std::array<tGoods, Count>& goods) {
@@ -100,9 +100,10 @@ void checkResearch() {
     }
     noteGoods(researched, row, goods);
 
-    const float most = goods == tGoods::dormitory ? kMostDormitoryStep : kMostResearchStep;
-    const float start = tables::within(row.f_fStartIndex(), 0.F, most);
-    const float step = tables::within(row.f_fLvBuffIndex(), 0.F, most);
+    // Checked as doubles, so that the message shows each float as it is.
+    const double most = goods == tGoods::dormitory ? kMostDormitoryStep : kMostResearchStep;
+    const auto start = static_cast<float>(tables::within<double>(row.f_fStartIndex(), 0, most));
+    const auto step = static_cast<float>(tables::within<double>(row.f_fLvBuffIndex(), 0, most));
     const int level = tables::within(row.f_iNowLV(), 0, kHighestStartingLevel);
     if (const float value = start + step * static_cast<float>(level - 1); value < 0) {
       throw CellError(fmt::format("at level {} the value is {}, below 0", level, value));
