@@ -29,13 +29,14 @@ using SavedAutoRewards = OrderedMap<tGoods, es_AutoReward>;
 using SavedQuests = OrderedMap<int, es_LongQuestSaveForm>;
 
 // What the save names must be in the tables. Something that the tables could hold was taken out
-// of them; anything else is damage.
+// of them, which the launch refuses first; anything else is damage.
 template <class Key, class Entry>
 Entry& knownEntry(const SaveFile& file, const char* key, OrderedMap<Key, Entry>& entries, Key id,
-                  bool couldBeInTables, std::string_view table) {
+                  bool couldBeInTables, std::string_view what, std::string_view table) {
   if (Entry* entry = entries.find(id)) return *entry;
   if (!couldBeInTables) throw file.damaged(key, "there is no such entry as " + keyText(id));
-  throw tables::SaveDisagreesWithTables(file.name(), fmt::format("{} {}", key, keyText(id)), table);
+  throw tables::SaveDisagreesWithTables(file.name(), fmt::format("{} {}", what, keyText(id)),
+                                        table);
 }
 
 int checkedLevel(const SaveFile& file, const char* key, int level) {
@@ -92,7 +93,7 @@ void OfficeDataComponent::loadResearch() {
   const SaveFile& file = *ES_OfficeData;
   for (const auto& [goods, level] : file.get<SavedResearch>(fKey_Research)) {
     auto& entry = knownEntry(file, fKey_Research, dic_Class_ResearchEntryData, goods,
-                             office::isAmong(office::kResearchedGoods, goods),
+                             office::isAmong(office::kResearchedGoods, goods), "the research into",
                              D_ResearchEntryBase::MetaDefault().file());
     entry.nowLv = checkedLevel(file, fKey_Research, level);
     entry.upgradeExp = calculate_Exp(level);
@@ -103,7 +104,7 @@ void OfficeDataComponent::loadAutoRewards() {
   const SaveFile& file = *ES_OfficeData;
   for (const auto& [goods, saved] : file.get<SavedAutoRewards>(fKey_AutoReward)) {
     auto& entry = knownEntry(file, fKey_AutoReward, dic_AutoRewardData, goods,
-                             office::isAmong(office::kBankedGoods, goods),
+                             office::isAmong(office::kBankedGoods, goods), "the bank of",
                              D_autoReward::MetaDefault().file());
     const float bank = goods == tGoods::accumulateTime ? 0 : saved.f_AccumulateIndex;
     if (!std::isfinite(bank) || bank < 0) {
@@ -120,7 +121,7 @@ void OfficeDataComponent::loadQuests() {
   for (const auto& [id, saved] : quests) {
     Class_QuestForm& quest = knownEntry(file, fKey_LongQuest, dic_LongQuest, id,
                                         id >= quest::kFirstQuest && id <= quest::kLastQuest,
-                                        D_LongQuest::MetaDefault().file());
+                                        "quest", D_LongQuest::MetaDefault().file());
     quest.isNowQuestActive = saved.isNowActive;
     quest.QuestLv = checkedLevel(file, fKey_LongQuest, saved.questLv);
     quest.isQuestClear = saved.isQuestCleark;
