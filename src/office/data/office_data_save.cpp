@@ -1,5 +1,7 @@
 // The office's save file. Texts, prices and goals are not in it: they are rebuilt at every launch.
 
+#include <fmt/core.h>
+
 #include <cmath>
 
 #include "core/hub/data_manager.hpp"
@@ -7,8 +9,10 @@
 #include "core/shortcuts.hpp"
 #include "kingdom/data/kingdom_data.hpp"
 #include "office/data/office_data_component.hpp"
+#include "office/data/office_keys.hpp"
 #include "office/quests/quest_ids.hpp"
 #include "platform/storage/save_file.hpp"
+#include "tables/progression/office_tables.hpp"
 
 namespace farshore {
 namespace {
@@ -24,18 +28,21 @@ using SavedResearch = OrderedMap<tGoods, int>;
 using SavedAutoRewards = OrderedMap<tGoods, es_AutoReward>;
 using SavedQuests = OrderedMap<int, es_LongQuestSaveForm>;
 
-// Far beyond any play. Prices and goals are powers of the level, so a wild one would stall a
-// launch.
-constexpr int kHighestLevel = 100'000;
-
+// What the save names must be in the tables. Something that the tables could hold was taken out
+// of them, which the launch refuses first; anything else is damage.
 template <class Key, class Entry>
-Entry& knownEntry(const SaveFile& file, const char* key, OrderedMap<Key, Entry>& entries, Key id) {
+Entry& knownEntry(const SaveFile& file, const char* key, OrderedMap<Key, Entry>& entries, Key id,
+                  bool couldBeInTables, std::string_view what, std::string_view table) {
   if (Entry* entry = entries.find(id)) return *entry;
-  throw file.damaged(key, "there is no such entry as " + keyText(id));
+  if (!couldBeInTables) throw file.damaged(key, "there is no such entry as " + keyText(id));
+  throw tables::SaveDisagreesWithTables(file.name(), fmt::format("{} {}", what, keyText(id)),
+                                        table);
 }
 
 int checkedLevel(const SaveFile& file, const char* key, int level) {
-  if (level < 0 || level > kHighestLevel) throw file.damaged(key, "a level is out of range");
+  if (level < 0 || level > office::kHighestLevel) {
+    throw file.damaged(key, "a level is out of range");
+  }
   return level;
 }
 
@@ -85,7 +92,9 @@ void OfficeDataComponent::load_ESdata() {
 void OfficeDataComponent::loadResearch() {
   const SaveFile& file = *ES_OfficeData;
   for (const auto& [goods, level] : file.get<SavedResearch>(fKey_Research)) {
-    auto& entry = knownEntry(file, fKey_Research, dic_Class_ResearchEntryData, goods);
+    auto& entry = knownEntry(file, fKey_Research, dic_Class_ResearchEntryData, goods,
+                             office::isAmong(office::kResearchedGoods, goods), "the research into",
+                             D_ResearchEntryBase::MetaDefault().file());
     entry.nowLv = checkedLevel(file, fKey_Research, level);
     entry.upgradeExp = calculate_Exp(level);
   }
@@ -94,7 +103,9 @@ void OfficeDataComponent::loadResearch() {
 void OfficeDataComponent::loadAutoRewards() {
   const SaveFile& file = *ES_OfficeData;
   for (const auto& [goods, saved] : file.get<SavedAutoRewards>(fKey_AutoReward)) {
-    auto& entry = knownEntry(file, fKey_AutoReward, dic_AutoRewardData, goods);
+    auto& entry = knownEntry(file, fKey_AutoReward, dic_AutoRewardData, goods,
+                             office::isAmong(office::kBankedGoods, goods), "the bank of",
+                             D_autoReward::MetaDefault().file());
     const float bank = goods == tGoods::accumulateTime ? 0 : saved.f_AccumulateIndex;
     if (!std::isfinite(bank) || bank < 0) {
       throw file.damaged(fKey_AutoReward, "the bank of " + keyText(goods) + " is out of range");
@@ -108,7 +119,9 @@ void OfficeDataComponent::loadQuests() {
   const SaveFile& file = *ES_OfficeData;
   const auto quests = file.get<SavedQuests>(fKey_LongQuest);
   for (const auto& [id, saved] : quests) {
-    Class_QuestForm& quest = knownEntry(file, fKey_LongQuest, dic_LongQuest, id);
+    Class_QuestForm& quest = knownEntry(file, fKey_LongQuest, dic_LongQuest, id,
+                                        id >= quest::kFirstQuest && id <= quest::kLastQuest,
+                                        "quest", D_LongQuest::MetaDefault().file());
     quest.isNowQuestActive = saved.isNowActive;
     quest.QuestLv = checkedLevel(file, fKey_LongQuest, saved.questLv);
     quest.isQuestClear = saved.isQuestCleark;

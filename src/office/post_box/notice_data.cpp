@@ -22,14 +22,9 @@ void NoticeDataComponent::Initialize_NoticeData() {
 }
 
 void NoticeDataComponent::read_BaseData() {
+  // The launch has checked that each notice's number is that of its row.
   D_Notice::readRows([&](const D_Notice& row) {
-    // A notice is found by its number, which is therefore the number of its row.
-    const int number = row.f_no();
-    if (number != row.index()) {
-      throw tables::CellError(fmt::format(
-          "{} must be {}, the number of the notice's row counting from 0", number, row.index()));
-    }
-    list_Notice.push_back({number, row.f_bReadForVersion(), row.f_bReadCheck()});
+    list_Notice.push_back({row.f_no(), row.f_bReadForVersion(), row.f_bReadCheck()});
   });
 }
 

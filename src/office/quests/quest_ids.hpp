@@ -23,6 +23,10 @@ inline constexpr int kHumanDistricts = 213;  // The new district's index + 1.
 inline constexpr int kElfDistricts = 214;
 inline constexpr int kOrcDistricts = 215;
 
+// Every id above, and no other, has its quest.
+inline constexpr int kFirstQuest = kStoreOpened;
+inline constexpr int kLastQuest = kOrcDistricts;
+
 // For the human, elf and orc kingdoms.
 constexpr int soldIn(tKingdomTribe kingdom) {
   return kSoldToHumans + static_cast<int>(kingdom) - static_cast<int>(tKingdomTribe::human);
