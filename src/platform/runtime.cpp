@@ -36,6 +36,7 @@ Runtime::~Runtime() { liveRuntime = nullptr; }
 
 void Runtime::step(float frameTime) {
   frameTime = std::clamp(frameTime, 0.F, kLongestFrame);
+  stage.rethrowHeldError();
   routines.beginFrame(frameTime);
   // At launch an answer that throws ends the run, as any other callback does.
   host.services.pump([this](const std::function<void()>& answer) { stage.guarded(answer); });

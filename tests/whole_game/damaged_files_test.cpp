@@ -6,6 +6,7 @@
 #include "economy/data/storage_data.hpp"
 #include "kingdom/data/store_data.hpp"
 #include "platform/host.hpp"
+#include "platform/storage/set_aside.hpp"
 #include "playtest/built_out_game.hpp"
 #include "playtest/monkey.hpp"
 #include "shop/data/shop_data.hpp"
@@ -115,6 +116,18 @@ TEST_F(LateProfile, RecordsThatContradictEachOtherAreDamage) {
     inflict(file, {place, printJson(save)});
     EXPECT_TRUE(relaunch()) << place;
   }
+}
+
+// Without preferences the saves are read only once the first-run pages are done.
+TEST_F(LateProfile, DamageFoundAfterTheFirstRunPagesIsRecoveredThere) {
+  sound.erase("preferences-spare.json");
+  Json save = parseJson(sound.at("StorageData.es3"));
+  save.at_pointer("/fsRelic") = boost::json::object();
+  sound.erase(kPreferences);
+  inflict("StorageData.es3", {"contradicted", printJson(save)});
+  EXPECT_TRUE(relaunch("Forgetful"));
+  EXPECT_EQ(flowers(), kEarlierFlowers);
+  EXPECT_EQ(platform::countSetAsideFolders(profile.path()), 1);
 }
 
 TEST_F(LateProfile, ThePlayersOwnCopiesMayComeAndGo) {

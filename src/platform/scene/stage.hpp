@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/scene/node.hpp"
@@ -65,6 +66,21 @@ class Stage {
       report(error);
     }
   }
+  // As guarded, for what a finger or a key sets off between frames. While the game launches, an
+  // error there ends the run with the next frame, where the launch meets its other errors.
+  template <class Callback>
+  void betweenFrames(Callback&& callback) {
+    try {
+      callback();
+    } catch (const std::exception& error) {
+      if (!launching_) return report(error);
+      if (!heldError_) heldError_ = std::current_exception();
+    }
+  }
+  // Throws the error that betweenFrames held back, if any.
+  void rethrowHeldError() {
+    if (heldError_) std::rethrow_exception(std::exchange(heldError_, nullptr));
+  }
 
  private:
   friend class Node;
@@ -94,6 +110,7 @@ class Stage {
   std::uint64_t showings_ = 0;
   float frameTime_ = 0;
   bool launching_ = false;
+  std::exception_ptr heldError_;
 };
 
 // The stage of the live runtime.

@@ -66,7 +66,7 @@ ScrollView* scrollerAround(const Node* node) {
 }
 
 void call(const Action& handler) {
-  if (handler) stage().guarded(Action(handler));
+  if (handler) stage().betweenFrames(Action(handler));
 }
 
 }  // namespace

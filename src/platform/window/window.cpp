@@ -109,7 +109,7 @@ void handleKey(const SDL_KeyboardEvent& key, Runtime& runtime) {
   if (code == SDLK_BACKSPACE) {
     field->eraseLast();
   } else if ((code == SDLK_RETURN || code == SDLK_KP_ENTER) && field->onSubmit) {
-    runtime.stage.guarded(field->onSubmit);
+    runtime.stage.betweenFrames(field->onSubmit);
   } else if (code == SDLK_v && (key.keysym.mod & KMOD_CTRL) != 0) {
     const std::unique_ptr<char, FreeWith<SDL_free>> pasted(SDL_GetClipboardText());
     field->insert(pasted.get());
