@@ -37,7 +37,6 @@ std::map<std::string, std::string> savesIn(const TempDir& folder) {
 struct BrokenCell {
   std::function<void()> mistype;
   std::string says;
-  bool isReadByANewGame = false;  // Rather than at every launch.
 };
 
 TEST_F(Launch, ABrokenTableSaysWhereItIsBrokenAndChangesNoSave) {
@@ -45,7 +44,6 @@ TEST_F(Launch, ABrokenTableSaysWhereItIsBrokenAndChangesNoSave) {
   ASSERT_TRUE(saveProgress());
   close();
   const auto saved = savesIn(profile);
-  const TempDir newGame;
 
   const BrokenCell cases[] = {
       {[] { D_ItemInfo::GetEntity(2).f_iID(10101); },
@@ -121,9 +119,8 @@ TEST_F(Launch, ABrokenTableSaysWhereItIsBrokenAndChangesNoSave) {
       {[] { D_FluctuationScenario::MetaDefault().clearRows(); },
        "/FluctuationScenario.tsv: there are no rows of baseScenario"},
   };
-  for (const auto& [mistype, says, isReadByANewGame] : cases) {
+  for (const auto& [mistype, says] : cases) {
     SCOPED_TRACE(says);
-    setup.game.profile = isReadByANewGame ? newGame.path() : profile.path();
     {
       const tables::TableStore mistyped(assetDirectory() / "tables");
       mistype();
@@ -132,7 +129,6 @@ TEST_F(Launch, ABrokenTableSaysWhereItIsBrokenAndChangesNoSave) {
       close();
     }
     EXPECT_EQ(savesIn(profile), saved);
-    EXPECT_THAT(savesIn(newGame), testing::IsEmpty());
   }
 }
 
