@@ -10,9 +10,11 @@
 namespace farshore {
 
 void checkEveryTable() {
+  // ItemInfo first: its licence levels, once known to rise one at a time from 1, bound the levels
+  // that the other tables name.
+  checkEconomyTables();
   checkCoreTables();
   checkKingdomTables();
-  checkEconomyTables();
   checkClerksTables();
   checkOfficeTables();
   checkShopTables();

@@ -5,6 +5,7 @@
 
 #include <concepts>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -52,17 +53,40 @@ void requireRows(int least = 1) {
   throw TableError(fmt::format("{} has {} rows, and needs {} at least", file, count, least));
 }
 
+// The first line of each key of a table, for the checks that each key stands once. Call `note`
+// inside the reading of the row, right after the key's column was read: a key that comes again
+// throws there, and the message names the line it stood on first, as "<what> is on line 4 already".
+template <typename Key>
+class FirstLines {
+ public:
+  template <typename View>
+  void note(const View& row, const Key& key, std::string_view what) {
+    const int line = View::MetaDefault().rowLine(row.index());
+    if (const auto [first, isNew] = lines_.try_emplace(key, line); !isNew) {
+      throw CellError(fmt::format("{} is on line {} already", what, first->second));
+    }
+  }
+
+  bool contains(const Key& key) const { return lines_.contains(key); }
+
+  std::set<Key> keys() const {
+    std::set<Key> keys;
+    for (const auto& [key, line] : lines_) keys.insert(key);
+    return keys;
+  }
+
+ private:
+  std::map<Key, int> lines_;
+};
+
 // Throws unless every row has its own key, as `key` reads it; the second row of a repeated key is
 // the one at fault, and the message names the first one's line too.
 template <typename View, typename Read>
 void requireUniqueKeys(Read (View::*key)() const) {
-  std::map<std::remove_cvref_t<Read>, int> firstLines;
+  FirstLines<std::remove_cvref_t<Read>> lines;
   View::readRows([&](const View& row) {
     const auto& value = (row.*key)();
-    const int line = View::MetaDefault().rowLine(row.index());
-    if (const auto [first, isNew] = firstLines.try_emplace(value, line); !isNew) {
-      throw CellError(fmt::format("the key {} is on line {} already", value, first->second));
-    }
+    lines.note(row, value, fmt::format("the key {}", value));
   });
 }
 

@@ -100,7 +100,7 @@ TEST_F(Launch, ABrokenTableSaysWhereItIsBrokenAndChangesNoSave) {
        "/Notice.tsv, line 3, column no: 1 must be 0, the number of the notice's row counting "
        "from 0"},
       {[] { D_lostArticle::GetEntity(2).f_probability(-28); },
-       "/lostArticle.tsv, line 5, column probability: -28 is below zero"},
+       "/lostArticle.tsv, line 5, column probability: -28 is below 0"},
       {[] { D_lostArticle::GetEntity(3).f_tGoods(tGoods::coin); },
        "/lostArticle.tsv, line 6, column tGoods: no lost article can show coin"},
       {[] {

@@ -44,11 +44,11 @@ TEST(CoreTableRules, RefuseWhatTheGameCannotShowOrStore) {
          second.f_tTimerCategory(tTimerCategory::WorldSpeedTimer);
          second.f_iTime(1);
        },
-       "/timerList.tsv, row 1, column tTimerCategory: WorldSpeedTimer has a row on line 3 already"},
+       "/timerList.tsv, row 1, column tTimerCategory: WorldSpeedTimer is on line 3 already"},
       {[] { D_timerList::GetEntity(0).f_iTime(35791395); },
        "/timerList.tsv, line 3, column iTime: 35791395 bun is more than 2147483647 seconds"},
       {[] { D_itemReward::GetEntity(2).f_tItemPanelType(tItemPanelType::humanVisa); },
-       "/itemReward.tsv, line 5, column tItemPanelType: humanVisa has a reward on line 4 already"},
+       "/itemReward.tsv, line 5, column tItemPanelType: the reward of humanVisa is on line 4 already"},
   };
   for (const auto& [make, says] : slips) {
     SCOPED_TRACE(says);

@@ -40,7 +40,7 @@ TEST_F(OfficeTables, ThatTheGameCannotPlayStopEveryLaunchAndChangeNoSave) {
              row.f_tUiCategory(tUiCategory::ui2_WholeSaleStore);
          }
        },
-       "tutorialCehck.tsv has no page of the tutorial none, which the game shows"},
+       "tutorialCehck.tsv has no page of the opening tutorial, keyed none, which the game shows"},
       {[] { D_Notice::GetEntity(0).f_tGoods(tInAppGoodsCategory::flower); },
        "Notice.tsv, line 3, column tGoods: a notice pays diamonds, so it shows dia and not "
        "flower"},

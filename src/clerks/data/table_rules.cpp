@@ -39,21 +39,15 @@ void requireAGrade(tClerkGrade grade) {
   if (grade == tClerkGrade::none) throw CellError("none is no grade that a clerk can hold");
 }
 
-// Rows keyed by a grade or another enum, each key once; the repeat names the first line too.
-template <typename View, typename Key>
-std::set<Key> uniqueGrades(Key (View::*key)() const) {
-  std::map<Key, int> firstLines;
+// The grades of a table keyed by grade, each once.
+template <typename View>
+std::set<tClerkGrade> uniqueGrades(tClerkGrade (View::*key)() const) {
+  tables::FirstLines<tClerkGrade> grades;
   View::readRows([&](const View& row) {
-    const Key value = (row.*key)();
-    const int line = View::MetaDefault().rowLine(row.index());
-    if (const auto [first, isNew] = firstLines.try_emplace(value, line); !isNew) {
-      throw CellError(fmt::format("the key {} is on line {} already", platform::enumName(value),
-                                  first->second));
-    }
+    const tClerkGrade grade = (row.*key)();
+    grades.note(row, grade, fmt::format("the grade {}", platform::enumName(grade)));
   });
-  std::set<Key> keys;
-  for (const auto& [value, line] : firstLines) keys.insert(value);
-  return keys;
+  return grades.keys();
 }
 
 struct GradeRows {

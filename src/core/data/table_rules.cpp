@@ -40,14 +40,10 @@ void checkStartingValues() {
 
 // The world speed-up counts its length down in whole seconds, which must fit 32 bits.
 void checkTimers() {
-  std::map<tTimerCategory, int> firstLines;
+  tables::FirstLines<tTimerCategory> timers;
   D_timerList::readRows([&](const D_timerList& row) {
     const tTimerCategory timer = row.f_tTimerCategory();
-    const int line = D_timerList::MetaDefault().rowLine(row.index());
-    if (const auto [first, isNew] = firstLines.try_emplace(timer, line); !isNew) {
-      throw tables::CellError(
-          fmt::format("{} has a row on line {} already", enumName(timer), first->second));
-    }
+    timers.note(row, timer, enumName(timer));
     const tCalculTime unit = row.f_tCalculTime();
     const int length = atLeast(row.f_iTime(), 1);
     const int unitSeconds = timeDataComponent::returnSec(unit, 1);
@@ -56,7 +52,7 @@ void checkTimers() {
           fmt::format("{} {} is more than {} seconds", length, enumName(unit), INT_MAX));
     }
   });
-  if (!firstLines.contains(tTimerCategory::WorldSpeedTimer)) {
+  if (!timers.contains(tTimerCategory::WorldSpeedTimer)) {
     throw tables::TableError(fmt::format("{} has no row of WorldSpeedTimer, the world speed-up",
                                          D_timerList::MetaDefault().file()));
   }
@@ -83,7 +79,7 @@ void checkPriceVersion() {
 // A licence's experience is `exp` times the level bought, which must fit 32 bits.
 void checkItemRewards() {
   const int highestLevel = highestTradeLicenceLevel() - 1;
-  std::map<tItemPanelType, int> firstLines;
+  tables::FirstLines<tItemPanelType> purchases;
   D_itemReward::readRows([&](const D_itemReward& row) {
     atLeast(row.f_dia(), 0);
     const int experience = atLeast(row.f_exp(), 0);
@@ -94,11 +90,7 @@ void checkItemRewards() {
     }
     atLeast(row.f_coin(), 0);
     const tItemPanelType purchase = row.f_tItemPanelType();
-    const int line = D_itemReward::MetaDefault().rowLine(row.index());
-    if (const auto [first, isNew] = firstLines.try_emplace(purchase, line); !isNew) {
-      throw tables::CellError(
-          fmt::format("{} has a reward on line {} already", enumName(purchase), first->second));
-    }
+    purchases.note(row, purchase, fmt::format("the reward of {}", enumName(purchase)));
   });
 }
 

@@ -115,15 +115,11 @@ using Numbers = std::map<tUiCategory, std::set<int>>;
 
 Numbers readNumbers() {
   Numbers numbers;
-  std::map<std::pair<tUiCategory, int>, int> firstLines;
+  tables::FirstLines<std::pair<tUiCategory, int>> texts;
   D_UiLocalize::readRows([&](const D_UiLocalize& row) {
     const tUiCategory category = row.f_tUiCategory();
     const int number = row.f_ID();
-    const int line = D_UiLocalize::MetaDefault().rowLine(row.index());
-    if (const auto [first, isNew] = firstLines.try_emplace({category, number}, line); !isNew) {
-      throw tables::CellError(fmt::format("{} already has a text {}, on line {}",
-                                          enumName(category), number, first->second));
-    }
+    texts.note(row, {category, number}, fmt::format("text {} of {}", number, enumName(category)));
     numbers[category].insert(number);
   });
   return numbers;

@@ -86,7 +86,7 @@ void requireEveryFacility(const Districts& districts, const FacilityLevels& coun
 }
 
 void checkStartingFacilities(const Districts& districts, const FacilityLevels& counts) {
-  std::map<std::pair<tKingdomTribe, tKingdomProp>, int> lines;
+  tables::FirstLines<std::pair<tKingdomTribe, tKingdomProp>> facilities;
   D_PropSaveLv::readRows([&](const D_PropSaveLv& row) {
     const tKingdomTribe tribe = row.f_tKingdomTribe();
     if (!districts.contains(tribe)) {
@@ -95,11 +95,8 @@ void checkStartingFacilities(const Districts& districts, const FacilityLevels& c
     }
     const tKingdomProp prop = row.f_tKingdomProp();
     if (prop == tKingdomProp::Max) throw CellError("Max is no facility");
-    const int line = D_PropSaveLv::MetaDefault().rowLine(row.index());
-    if (const auto [first, isNew] = lines.try_emplace({tribe, prop}, line); !isNew) {
-      throw CellError(fmt::format("the {} of the {} kingdom is on line {} already", enumName(prop),
-                                  enumName(tribe), first->second));
-    }
+    facilities.note(row, {tribe, prop},
+                    fmt::format("the {} of the {} kingdom", enumName(prop), enumName(tribe)));
     const int level = row.f_Lv();
     if (level < 0 || level > counts.at({tribe, prop})) {
       throw CellError(fmt::format("the {} of the {} kingdom has no level {}", enumName(prop),
@@ -108,7 +105,7 @@ void checkStartingFacilities(const Districts& districts, const FacilityLevels& c
   });
   for (const auto& [tribe, count] : districts) {
     for (const tKingdomProp prop : kFacilities) {
-      if (lines.contains({tribe, prop})) continue;
+      if (facilities.contains({tribe, prop})) continue;
       throw TableError(fmt::format("{} has no row of the {} of the {} kingdom",
                                    D_PropSaveLv::MetaDefault().file(), enumName(prop),
                                    enumName(tribe)));

@@ -35,9 +35,7 @@ void checkLostArticles() {
   std::int64_t total = 0;
   D_lostArticle::readRows([&](const D_lostArticle& row) {
     tables::atLeast(row.f_amount(), 0);
-    const int weight = row.f_probability();
-    if (weight < 0) throw CellError(fmt::format("{} is below zero", weight));
-    total += weight;
+    total += tables::atLeast(row.f_probability(), 0);
     if (total > kMostTotalWeight) {
       throw CellError(fmt::format("the weights come to {} by this row, and may come to {} at most",
                                   total, kMostTotalWeight));

@@ -62,6 +62,10 @@ StoreLevels checkStoreLevels() {
   return levels;
 }
 
+std::string kingdomNamed(tKingdomTribe tribe) {
+  return fmt::format("the {} kingdom", enumName(tribe));
+}
+
 int visaCount(tKingdomTribe tribe) {
   int count = 0;
   D_visaInfo::readRows([&](const D_visaInfo& row) { count += row.f_tKingdomTribe() == tribe; });
@@ -69,17 +73,13 @@ int visaCount(tKingdomTribe tribe) {
 }
 
 void checkPopulations() {
-  std::map<tKingdomTribe, int> lines;
+  tables::FirstLines<tKingdomTribe> kingdoms;
   D_KingdomTribePopulation::readRows([&](const D_KingdomTribePopulation& row) {
     within(row.f_iHuman(), 0, kMostGuestsOfATribe);
     within(row.f_iElf(), 0, kMostGuestsOfATribe);
     within(row.f_iOrc(), 0, kMostGuestsOfATribe);
     const tKingdomTribe tribe = row.f_tKingdomTribe();
-    const int line = D_KingdomTribePopulation::MetaDefault().rowLine(row.index());
-    if (const auto [first, isNew] = lines.try_emplace(tribe, line); !isNew) {
-      throw CellError(
-          fmt::format("the {} kingdom is on line {} already", enumName(tribe), first->second));
-    }
+    kingdoms.note(row, tribe, kingdomNamed(tribe));
   });
 }
 
@@ -125,18 +125,14 @@ void requireCovered(tKingdomTribe tribe, int districtCount, const StoreLevels& l
 // The three kingdoms, each once; the sales screen stacks them in row order.
 Districts checkKingdoms(const StoreLevels& levels) {
   Districts districts;
-  std::map<tKingdomTribe, int> lines;
+  tables::FirstLines<tKingdomTribe> kingdoms;
   D_KindomOpen::readRows([&](const D_KindomOpen& row) {
     const tKingdomTribe tribe = row.f_tKingdomTribe();
     if (std::ranges::find(kKingdoms, tribe) == kKingdoms.end()) {
       throw CellError(
           fmt::format("{} is no kingdom: the kingdoms are human, elf and orc", enumName(tribe)));
     }
-    const int line = D_KindomOpen::MetaDefault().rowLine(row.index());
-    if (const auto [first, isNew] = lines.try_emplace(tribe, line); !isNew) {
-      throw CellError(
-          fmt::format("the {} kingdom is on line {} already", enumName(tribe), first->second));
-    }
+    kingdoms.note(row, tribe, kingdomNamed(tribe));
     const int count = row.f_districCount();
     requireCovered(tribe, count, levels);
     districts[tribe] = count;

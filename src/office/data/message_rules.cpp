@@ -4,6 +4,7 @@
 
 #include <array>
 #include <map>
+#include <string>
 
 #include "platform/support/enum_names.hpp"
 #include "tables/progression/message_tables.hpp"
@@ -48,8 +49,11 @@ void checkTutorials() {
   });
   for (const tUiCategory shown : kShownTutorials) {
     if (waitsFor.contains(shown)) continue;
-    throw tables::TableError(fmt::format("{} has no page of the tutorial {}, which the game shows",
-                                         D_tutorialCehck::MetaDefault().file(), enumName(shown)));
+    const std::string tutorial = shown == tUiCategory::none
+                                     ? std::string("the opening tutorial, keyed none,")
+                                     : fmt::format("the tutorial {}", enumName(shown));
+    throw tables::TableError(fmt::format("{} has no page of {} which the game shows",
+                                         D_tutorialCehck::MetaDefault().file(), tutorial));
   }
 
   D_tutorialCehck::readRows([&](const D_tutorialCehck& row) {

@@ -2,7 +2,6 @@
 
 #include <fmt/core.h>
 
-#include <map>
 #include <set>
 #include <string>
 
@@ -42,19 +41,9 @@ std::string listOf(const std::array<tGoods, Count>& goods) {
   return list;
 }
 
-// Notes the goods of a row, which no other row may have; the map gives each goods its line.
-template <class View>
-void noteGoods(std::map<tGoods, int>& lines, const View& row, tGoods goods) {
-  const int line = View::MetaDefault().rowLine(row.index());
-  if (const auto [first, isNew] = lines.try_emplace(goods, line); !isNew) {
-    throw CellError(
-        fmt::format("the key {} is on line {} already", enumName(goods), first->second));
-  }
-}
-
 template <class View, std::size_t Count>
-void requireRowOfEach(const std::array<tGoods, Count>& goods, const std::map<tGoods, int>& given,
-                      std::string_view what) {
+void requireRowOfEach(const std::array<tGoods, Count>& goods,
+                      const tables::FirstLines<tGoods>& given, std::string_view what) {
   for (const tGoods one : goods) {
     if (given.contains(one)) continue;
     throw TableError(
@@ -74,14 +63,14 @@ void checkExperiencePrice() {
 }
 
 void checkBanks() {
-  std::map<tGoods, int> banked;
+  tables::FirstLines<tGoods> banked;
   D_autoReward::readRows([&](const D_autoReward& row) {
     const tGoods goods = row.f_IdTMiningGoods();
     if (!office::isAmong(office::kBankedGoods, goods)) {
       throw CellError(fmt::format("the office banks no {}; it banks {}", enumName(goods),
                                   listOf(office::kBankedGoods)));
     }
-    noteGoods(banked, row, goods);
+    banked.note(row, goods, fmt::format("the key {}", enumName(goods)));
     // What one epic draw spends: less than nothing would fill the bank.
     if (goods >= tGoods::epicCommonConnectionCard && goods <= tGoods::epicOrcConnectionCard) {
       atLeast(row.f_iUsingUnit(), 0);
@@ -91,14 +80,14 @@ void checkBanks() {
 }
 
 void checkResearch() {
-  std::map<tGoods, int> researched;
+  tables::FirstLines<tGoods> researched;
   D_ResearchEntryBase::readRows([&](const D_ResearchEntryBase& row) {
     const tGoods goods = row.f_tAutoRewardConnectedGoods();
     if (!office::isAmong(office::kResearchedGoods, goods)) {
       throw CellError(fmt::format("there is no research into {}; there is into {}", enumName(goods),
                                   listOf(office::kResearchedGoods)));
     }
-    noteGoods(researched, row, goods);
+    researched.note(row, goods, fmt::format("the key {}", enumName(goods)));
 
     // Checked as doubles, so that the message shows each float as it is.
     const double most = goods == tGoods::dormitory ? kMostDormitoryStep : kMostResearchStep;

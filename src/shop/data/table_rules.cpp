@@ -37,20 +37,14 @@ constexpr tInAppCategory kAlwaysShown[] = {tInAppCategory::OnedayPack, tInAppCat
 std::string nameOf(tInAppCategory category) { return platform::enumName(category); }
 
 std::set<tInAppCategory> checkCategories() {
-  std::map<tInAppCategory, int> firstLines;
+  tables::FirstLines<tInAppCategory> categories;
   D_InAppCategory::readRows([&](const D_InAppCategory& row) {
     const tInAppCategory category = row.f_tInAppCategory();
-    const int line = D_InAppCategory::MetaDefault().rowLine(row.index());
-    if (const auto [first, isNew] = firstLines.try_emplace(category, line); !isNew) {
-      throw CellError(
-          fmt::format("the key {} is on line {} already", nameOf(category), first->second));
-    }
+    categories.note(row, category, fmt::format("the key {}", nameOf(category)));
     within(row.f_LimitedDay(), 0, kLongestSalePeriod);
     atLeast(row.f_numberOfPurchaseInLoop(), 0);
   });
-  std::set<tInAppCategory> categories;
-  for (const auto& [category, line] : firstLines) categories.insert(category);
-  return categories;
+  return categories.keys();
 }
 
 bool hasSlotName(int number) {
