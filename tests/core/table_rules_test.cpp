@@ -48,7 +48,8 @@ TEST(CoreTableRules, RefuseWhatTheGameCannotShowOrStore) {
       {[] { D_timerList::GetEntity(0).f_iTime(35791395); },
        "/timerList.tsv, line 3, column iTime: 35791395 bun is more than 2147483647 seconds"},
       {[] { D_itemReward::GetEntity(2).f_tItemPanelType(tItemPanelType::humanVisa); },
-       "/itemReward.tsv, line 5, column tItemPanelType: the reward of humanVisa is on line 4 already"},
+       "/itemReward.tsv, line 5, column tItemPanelType: the reward of humanVisa is on line 4 "
+       "already"},
   };
   for (const auto& [make, says] : slips) {
     SCOPED_TRACE(says);
