@@ -1,7 +1,6 @@
 #include "core/data/table_rules.hpp"
 
 #include <algorithm>
-#include <charconv>
 #include <climits>
 #include <map>
 
@@ -56,24 +55,6 @@ void checkTimers() {
     throw tables::TableError(fmt::format("{} has no row of WorldSpeedTimer, the world speed-up",
                                          D_timerList::MetaDefault().file()));
   }
-}
-
-// Saved prices are kept or rebuilt by comparing the version's numbers.
-void checkPriceVersion() {
-  const auto row = D_itemCosetVersion::GetEntity(0);
-  row.reading([&] {
-    const std::string& version = row.f_costVersion();
-    const char* const end = version.data() + version.size();
-    for (const char* start = version.data();;) {
-      int part = 0;
-      const auto [stop, error] = std::from_chars(start, end, part);
-      if (error != std::errc() || (stop != end && *stop != '.')) {
-        throw tables::CellError(fmt::format("\"{}\" is no version", version));
-      }
-      if (stop == end) return;
-      start = stop + 1;
-    }
-  });
 }
 
 // A licence's experience is `exp` times the level bought, which must fit 32 bits.
@@ -131,7 +112,6 @@ void checkCoreTables() {
   checkStartingValues();
   checkPreferenceDefaults();
   checkTimers();
-  checkPriceVersion();
   checkItemRewards();
   checkTitleTexts();
   checkMailTexts();

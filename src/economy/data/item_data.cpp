@@ -14,15 +14,12 @@
 #include "tables/progression/relic_tables.hpp"
 
 namespace farshore {
-namespace {
 
 tBuff buffOf(const std::string& name) {
   const auto buff = tryParseEnum<tBuff>(name);
   if (!buff) throw tables::CellError(fmt::format("\"{}\" is not a buff", name));
   return *buff;
 }
-
-}  // namespace
 
 void ItemDataComponent::check_Initialize() {
   if (std::exchange(isStartInitialize, true)) return;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -71,5 +72,12 @@ class ItemDataComponent : public Component {
   OrderedMap<tFluctuationScenario, std::vector<class_luckGrade>> dic_list_priceFluctuationluckGrade;
   bool isStartInitialize = false;
 };
+
+// The buff of a relic's buff column; a name that is no buff is the cell's fault.
+tBuff buffOf(const std::string& name);
+
+// The numbers of itemCosetVersion's version, such as 1, 4 and 0 of "1.4.0"; a text that is no
+// version is the cell's fault. Saved prices are kept or rebuilt by comparing them.
+std::vector<int> tableVersionParts();
 
 }  // namespace farshore

@@ -29,15 +29,6 @@ std::optional<std::vector<int>> versionParts(std::string_view text) {
   }
 }
 
-std::vector<int> tableVersionParts() {
-  const auto row = D_itemCosetVersion::GetEntity(0);
-  return row.reading([&] {
-    const std::string& version = row.f_costVersion();
-    auto parts = versionParts(version);
-    if (!parts) throw tables::CellError(fmt::format("\"{}\" is no version", version));
-    return std::move(*parts);
-  });
-}
 
 // The markets list the same items, and their prices move at the same moments.
 bool areInStep(const ItemDataComponent::Market& one, const ItemDataComponent::Market& other) {
@@ -48,6 +39,16 @@ bool areInStep(const ItemDataComponent::Market& one, const ItemDataComponent::Ma
 }
 
 }  // namespace
+
+std::vector<int> tableVersionParts() {
+  const auto row = D_itemCosetVersion::GetEntity(0);
+  return row.reading([&] {
+    const std::string& version = row.f_costVersion();
+    auto parts = versionParts(version);
+    if (!parts) throw tables::CellError(fmt::format("\"{}\" is no version", version));
+    return std::move(*parts);
+  });
+}
 
 void ItemDataComponent::load_ESdata() {
   ES_ProductCostSaveData = &host().saves.open(FileName_ProductCostSaveData);

@@ -191,12 +191,6 @@ void checkFluctuationScenario() {
 }
 
 // The value of a buff is read only when the buff is not `none`.
-tBuff buffNamed(const std::string& name) {
-  const auto buff = tryParseEnum<tBuff>(name);
-  if (!buff) throw CellError(fmt::format("\"{}\" is not a buff", name));
-  return *buff;
-}
-
 void checkBuff(tBuff buff, float value) {
   if (buff == tBuff::none) return;
   if (!std::isfinite(value)) throw CellError(fmt::format("{} is no number", value));
@@ -219,11 +213,11 @@ void checkRelics(PictureIds& ids) {
   D_relicInfo::readRows([](const D_relicInfo& row) {
     atLeast(row.f_flowerCost(), 0);
     // Each value is read after its buff's name, so that a fault names the column at fault.
-    const tBuff buff0 = buffNamed(row.f_buff0());
+    const tBuff buff0 = buffOf(row.f_buff0());
     checkBuff(buff0, row.f_buffIndex0());
-    const tBuff buff1 = buffNamed(row.f_buff1());
+    const tBuff buff1 = buffOf(row.f_buff1());
     checkBuff(buff1, row.f_buffIndex1());
-    const tBuff buff2 = buffNamed(row.f_buff2());
+    const tBuff buff2 = buffOf(row.f_buff2());
     checkBuff(buff2, row.f_buffIndex2());
   });
   D_MythRelicInfo::readRows(
@@ -240,6 +234,7 @@ void checkRelics(PictureIds& ids) {
 }  // namespace
 
 void checkEconomyTables() {
+  tableVersionParts();
   PictureIds ids;
   checkItemInfo(ids);
   checkStartingItem();
