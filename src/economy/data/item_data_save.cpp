@@ -29,7 +29,6 @@ std::optional<std::vector<int>> versionParts(std::string_view text) {
   }
 }
 
-
 // The markets list the same items, and their prices move at the same moments.
 bool areInStep(const ItemDataComponent::Market& one, const ItemDataComponent::Market& other) {
   return std::ranges::equal(one, other, [](const auto& left, const auto& right) {
