@@ -53,6 +53,12 @@ void Game::launch() {
 }
 
 void Game::recoverFrom(const SaveDamaged& damage) {
+  // The earlier save holds what the tables lack too: it is they that changed, not the saves.
+  const auto* beyond = dynamic_cast<const SaveBeyondTheTables*>(&damage);
+  if (beyond && saves_.fallBackReason()) {
+    const auto& [saved, table, lacks] = beyond->disagreement();
+    throw tables::SaveDisagreesWithTables(damage.file(), saved, table, lacks);
+  }
   logInfo(damage.what());
   saves_.recoverFrom(damage);
   launch();

@@ -50,7 +50,8 @@ void requireRows(int least = 1) {
   const std::string& file = View::MetaDefault().file();
   if (count == 0)
     throw TableError(fmt::format("{} has no rows, and needs {} at least", file, least));
-  throw TableError(fmt::format("{} has {} rows, and needs {} at least", file, count, least));
+  throw TableError(fmt::format("{} has {} {}, and needs {} at least", file, count,
+                               count == 1 ? "row" : "rows", least));
 }
 
 // The first line of each key of a table, for the checks that each key stands once. Call `note`

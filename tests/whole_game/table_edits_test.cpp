@@ -1,7 +1,9 @@
 // A designer's slips in every table: each is refused at launch, saying where, or played soundly.
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <memory>
@@ -109,10 +111,8 @@ void copyFolder(const fs::path& from, const fs::path& to) {
 
 enum class Launch { Refused, Opened, Failed };
 
-// Each test takes one table through all of its hostile edits. Each edit is launched on a late game
-// and on a new one; if neither refuses it, the new game is played for a day, and the next launch
-// must load it as it was.
-class TableEdits : public GameTest, public testing::WithParamInterface<std::string> {
+// A late game, saved under the shipped tables: every district, store and facility at its top.
+class LateGameTest : public GameTest {
  protected:
   static void SetUpTestSuite() {
     lateGame_ = std::make_unique<TempDir>();
@@ -121,6 +121,14 @@ class TableEdits : public GameTest, public testing::WithParamInterface<std::stri
   }
   static void TearDownTestSuite() { lateGame_.reset(); }
 
+  inline static std::unique_ptr<TempDir> lateGame_;
+};
+
+// Each test takes one table through all of its hostile edits. Each edit is launched on a late game
+// and on a new one; if neither refuses it, the new game is played for a day, and the next launch
+// must load it as it was.
+class TableEdits : public LateGameTest, public testing::WithParamInterface<std::string> {
+ protected:
   // Fails the test where the launch refuses the tables without saying where, or writes while doing
   // so, or opens a game that is not sound.
   Launch launchOn(const TableEdit& edit, const TempDir& folder, const LogWatch& editLog) {
@@ -151,8 +159,6 @@ class TableEdits : public GameTest, public testing::WithParamInterface<std::stri
     EXPECT_FALSE(damaged) << "A save was found damaged";
     return !setAside && !damaged;
   }
-
-  inline static std::unique_ptr<TempDir> lateGame_;
 };
 
 TEST_P(TableEdits, EachIsRefusedWhereItLiesOrPlayedSoundly) {
@@ -202,6 +208,74 @@ TEST_P(TableEdits, EachIsRefusedWhereItLiesOrPlayedSoundly) {
   }
   std::cout << fmt::format("{}.tsv: {} edits, {} refused at launch, {} played\n", GetParam(),
                            edits.size(), refused, played);
+}
+
+using SavedRows = LateGameTest;
+
+// The lines of tables being edited, read as they were shipped the first time each is asked for.
+class EditedTables {
+ public:
+  Lines& operator[](const std::string& table) {
+    return lines_.try_emplace(table, linesOf(table)).first->second;
+  }
+  void removeRowsWith(const std::string& table, const std::string& cell) {
+    std::erase_if((*this)[table],
+                  [&](const auto& row) { return std::ranges::count(row, cell) > 0; });
+  }
+  void overlayOn(tables::TableStore& store) const {
+    for (const auto& [table, lines] : lines_) store.overlay(table, textOf(lines));
+  }
+
+ private:
+  std::map<std::string, Lines> lines_;
+};
+
+// Rows that the late game holds, taken out of the tables. The saves are sound, and the tables may
+// be put back: the launch names the table and the row, and changes nothing. (Where one save alone
+// holds more than the tables give, it is damaged, and the earlier one is loaded.)
+TEST_F(SavedRows, TakenOutOfTheTablesAreNamedAndTheSaveIsKept) {
+  const struct {
+    std::function<void(EditedTables&)> edit;
+    std::string says;
+  } cases[] = {
+      {[](EditedTables& edited) { edited.removeRowsWith("PropData", "orc landMark 5"); },
+       "PropData.tsv has no row of landMark level 5 of the orc kingdom, which the saved game holds "
+       "in KingdomData.es3: the tables and the save disagree"},
+      {[](EditedTables& edited) { edited.removeRowsWith("ItemInfo", "11104"); },
+       "ItemInfo.tsv has no row of goods 11104, which the saved game holds in StorageData.es3: "
+       "the tables and the save disagree"},
+      {[](EditedTables& edited) { edited.removeRowsWith("relicInfo", "30001"); },
+       "relicInfo.tsv has no row of relic 30001, which the saved game holds in StorageData.es3: "
+       "the tables and the save disagree"},
+      // The orcs' last district, and its stores with it.
+      {[](EditedTables& edited) {
+         for (auto& row : edited["KindomOpen"]) {
+           if (row.front() == "orc") row.at(1) = "3";
+         }
+         for (const char* store : {"330", "331", "332"})
+           edited.removeRowsWith("StartingStore", store);
+       },
+       "KindomOpen.tsv counts no district 3 of the orc kingdom, which the saved game holds in "
+       "KingdomData.es3: the tables and the save disagree"},
+  };
+  for (const auto& [edit, says] : cases) {
+    SCOPED_TRACE(says);
+    copyFolder(lateGame_->path(), profile.path());
+    editSave("StorageData.es3", [](auto& saved) { saved["fsRelic"] = {{"30001", 1}}; });
+    start();  // So that the earlier save is as late.
+    ASSERT_TRUE(saveProgress());
+    close();
+    tables::TableStore store(assetDirectory() / "tables");
+    EditedTables edited;
+    edit(edited);
+    edited.overlayOn(store);
+
+    const auto before = profile.snapshot();
+    EXPECT_THAT([this] { start(); },
+                testing::ThrowsMessage<tables::SaveDisagreesWithTables>(testing::HasSubstr(says)));
+    close();
+    EXPECT_EQ(profile.snapshot(), before);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryTable, TableEdits, testing::ValuesIn(tableNames()),

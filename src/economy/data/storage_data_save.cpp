@@ -10,6 +10,7 @@
 #include "platform/host.hpp"
 #include "platform/storage/save_file.hpp"
 #include "tables/core_and_simulation/goods_tables.hpp"
+#include "tables/progression/relic_tables.hpp"
 
 namespace farshore {
 namespace {
@@ -58,7 +59,13 @@ void StorageDataComponent::loadEntries() {
     const class_ItemInfoDataForm* item = hub().itemData->dic_ItemInfoDatas.find(saved.i_ItemID);
     const auto buyCost = tryParseBigInt(saved.s_BuyCost);
     require(id >= 0 && id == saved.i_StorageID, "has a wrong id");
-    require(item && item->isTraded(), "holds unknown goods");
+    // Goods that the table lacks: a damage, or their row was taken out of it.
+    if (!item) {
+      throw file.beyondTheTables(fKey_Product, fmt::format("entry {} holds unknown goods", id),
+                                 {fmt::format("goods {}", saved.i_ItemID),
+                                  D_ItemInfo::MetaDefault().file(), "has no row of"});
+    }
+    require(item->isTraded(), "holds unknown goods");
     require(buyCost && *buyCost >= 0, "has no usable cost");
     require(isSaneCount(saved.i_ExpirationDate) && isSaneCount(saved.i_ExpirationExtened),
             "has an absurd expiry");
@@ -75,10 +82,13 @@ void StorageDataComponent::loadRelics() {
                                 ? ES_StorageData->get<SavedRelics>(fKey_fsRelic)
                                 : SavedRelics();
   for (const auto& [id, owned] : saved) {
-    if (!hub().itemData->dic_FSrelicItem_infoData.contains(id) || !isSaneCount(owned)) {
-      throw ES_StorageData->damaged(fKey_fsRelic,
-                                    fmt::format("cannot hold {} of relic {}", owned, id));
+    const std::string problem = fmt::format("cannot hold {} of relic {}", owned, id);
+    if (!hub().itemData->dic_FSrelicItem_infoData.contains(id)) {
+      throw ES_StorageData->beyondTheTables(
+          fKey_fsRelic, problem,
+          {fmt::format("relic {}", id), D_relicInfo::MetaDefault().file(), "has no row of"});
     }
+    if (!isSaneCount(owned)) throw ES_StorageData->damaged(fKey_fsRelic, problem);
     dic_FSrelicItem_userHave.add(id, {}).i_HaveAmount = owned;
   }
   for (const auto& [storeID, store] : hub().storeDataComponent->dic_myStoreData) {

@@ -79,8 +79,19 @@ void KingdomDataComponent::checkSaved(tKingdomTribe tribe, const es_KingdomSaveF
   };
   const auto* realm = dic_KingdomView_and_DisplayData.find(tribe);
   require(realm != nullptr, "is unknown");
-  require(saved.list_District.size() <= realm->list_KingdomDistrict.size(),
-          "has too many districts");
+  // More districts or facility levels than the tables give: a damage, or rows taken out of them.
+  const auto beyondTheTables = [&](std::string_view problem, std::string_view saved,
+                                   std::string_view table, std::string_view lacks) {
+    throw ES_KingdomData->beyondTheTables(
+        fKey_Kingdom, fmt::format("kingdom {} {}", enumName(tribe), problem),
+        {fmt::format("{} of the {} kingdom", saved, enumName(tribe)), std::string(table),
+         std::string(lacks)});
+  };
+  if (saved.list_District.size() > realm->list_KingdomDistrict.size()) {
+    beyondTheTables("has too many districts",
+                    fmt::format("district {}", realm->list_KingdomDistrict.size()),
+                    D_KindomOpen::MetaDefault().file(), "counts no");
+  }
   const auto& districts = saved.list_District;
   require(std::ranges::is_partitioned(districts, &es_DistrictForm::isDistrictOpen),
           "has an open district behind a closed one");
@@ -93,8 +104,12 @@ void KingdomDataComponent::checkSaved(tKingdomTribe tribe, const es_KingdomSaveF
     for (const auto& [prop, level] : savedDistrict.dic_PropLv) {
       require(realm->list_KingdomDistrict.front().dic_PropLv.contains(prop),
               "has an unknown facility");
-      require(level >= 0 && level <= std::ssize(facilityLevels(tribe, prop)),
-              "has a facility at an impossible level");
+      require(level >= 0, "has a facility at an impossible level");
+      if (level > std::ssize(facilityLevels(tribe, prop))) {
+        beyondTheTables("has a facility at an impossible level",
+                        fmt::format("{} level {}", enumName(prop), level),
+                        D_PropData::MetaDefault().file(), "has no row of");
+      }
     }
   }
 }

@@ -103,8 +103,14 @@ void StoreDataComponent::checkSaved(int storeID, const es_StoreSaveDataForm& sav
                                           D_StartingStore::MetaDefault().file());
   }
   require(store != nullptr, "is unknown");
-  const int topLevel = topStoreLevel(store->t_KingdomTribe, store->districtNum);
-  require(saved.storeLvID >= 1 && saved.storeLvID <= topLevel, "has an impossible level");
+  require(saved.storeLvID >= 1, "has an impossible level");
+  // A level above the table's last: a damage, or levels taken out of the table.
+  if (saved.storeLvID > topStoreLevel(store->t_KingdomTribe, store->districtNum)) {
+    throw ES_StoreData->beyondTheTables(
+        fKey_Store, fmt::format("store {} has an impossible level", storeID),
+        {fmt::format("level {} of store {}", saved.storeLvID, storeID),
+         D_StoreLv::MetaDefault().file(), "has no row of"});
+  }
   // A store that the table opens may stand ready in a district that is still closed.
   require(saved.t_ActiveCheck != tActiveCheck::unlock || store->isOpen() ||
               hub().kingdomData->district(store->t_KingdomTribe, store->districtNum).isDistrictOpen,

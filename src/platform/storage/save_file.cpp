@@ -14,6 +14,11 @@ SaveDamaged SaveFile::damaged(std::string_view key, std::string_view problem) co
   return {name_, fmt::format("key \"{}\": {}", key, problem)};
 }
 
+SaveBeyondTheTables SaveFile::beyondTheTables(std::string_view key, std::string_view problem,
+                                              SaveBeyondTheTables::Disagreement what) const {
+  return {name_, fmt::format("key \"{}\": {}", key, problem), std::move(what)};
+}
+
 const Json& SaveFile::valueOf(std::string_view key) const {
   if (const Json* value = values_.if_contains(key)) return *value;
   throw damaged(key, "it is missing");

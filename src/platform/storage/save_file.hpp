@@ -44,6 +44,8 @@ class SaveFile {
 
   // The error to throw for a value that reads well but breaks the game's rules.
   SaveDamaged damaged(std::string_view key, std::string_view problem) const;
+  SaveBeyondTheTables beyondTheTables(std::string_view key, std::string_view problem,
+                                      SaveBeyondTheTables::Disagreement what) const;
 
  private:
   friend class SaveStore;

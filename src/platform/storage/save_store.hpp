@@ -7,6 +7,7 @@
 #include <set>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/storage/profile.hpp"
@@ -25,6 +26,27 @@ class SaveDamaged : public std::runtime_error {
 
  private:
   std::string file_;
+};
+
+// A save that holds more than the tables give, such as a level above their last. Either the file is
+// damaged, or rows were taken out of the tables after it was made. An earlier save that holds more
+// than they give as well tells the second: then the tables and the saved game disagree.
+class SaveBeyondTheTables : public SaveDamaged {
+ public:
+  // What the save holds ("lamp level 5 of the orc kingdom"), the table's file, and how it lacks it.
+  struct Disagreement {
+    std::string saved;
+    std::string table;
+    std::string lacks;
+  };
+
+  SaveBeyondTheTables(const std::string& file, const std::string& problem, Disagreement what)
+      : SaveDamaged(file, problem), disagreement_(std::move(what)) {}
+
+  const Disagreement& disagreement() const { return disagreement_; }
+
+ private:
+  Disagreement disagreement_;
 };
 
 // Neither the saves nor the earlier set can be used. The message tells the player what to do.

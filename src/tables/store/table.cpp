@@ -39,12 +39,11 @@ TableError::TableError(std::string_view file, int line, std::string_view column,
       hasPlace_(true) {}
 
 SaveDisagreesWithTables::SaveDisagreesWithTables(std::string_view saveFile, std::string_view saved,
-                                                 std::string_view table)
+                                                 std::string_view table, std::string_view lacks)
     : TableError(fmt::format(
-          "{} has no row of {}, which the saved game holds in {}: the tables and the save "
-          "disagree. Nothing has been changed. Put the row back, or try these tables on another "
-          "profile",
-          table, saved, saveFile)) {}
+          "{} {} {}, which the saved game holds in {}: the tables and the save disagree. Nothing "
+          "has been changed. Put the row back, or try these tables on another profile",
+          table, lacks, saved, saveFile)) {}
 
 Table::Table(std::string_view name, std::string file, std::vector<Column> columns,
              std::vector<int> rowLines)

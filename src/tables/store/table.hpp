@@ -41,9 +41,10 @@ class CellError : public TableError {
 // The tables were changed under the save, which is sound in itself: nothing is set aside.
 class SaveDisagreesWithTables : public TableError {
  public:
-  // `saved` says what the save holds ("store 220"), `table` is the file that lacks its row.
-  SaveDisagreesWithTables(std::string_view saveFile, std::string_view saved,
-                          std::string_view table);
+  // `saved` says what the save holds ("store 220"), `table` is the file that lacks it, and
+  // `lacks` says how, as in "StartingStore.tsv has no row of store 220".
+  SaveDisagreesWithTables(std::string_view saveFile, std::string_view saved, std::string_view table,
+                          std::string_view lacks = "has no row of");
 };
 
 // The 128-bit identity of a table, a column or a row.
