@@ -3,6 +3,7 @@
 
 #include <fmt/core.h>
 
+#include <cmath>
 #include <concepts>
 #include <map>
 #include <set>
@@ -22,22 +23,38 @@ concept Arithmetic = std::integral<Number> || std::floating_point<Number>;
 // CellError, which the reading turns into the file, line and column at fault. Each returns the
 // value it was given, so that `atLeast(row.f_iCount(), 0)` can stand where the value is used.
 
+// A number as a message shows it: a whole float in all its digits, as the cell would have it,
+// rather than rounded to the float's shortest form (2147483647 reads as 2147483648, not
+// 2147483600).
+template <Arithmetic Number>
+std::string shown(Number value) {
+  if constexpr (std::floating_point<Number>) {
+    if (std::isfinite(value) && value == std::trunc(value) && std::fabs(value) < 1e15) {
+      return fmt::format("{:.0f}", value);
+    }
+  }
+  return fmt::format("{}", value);
+}
+
 template <Arithmetic Number>
 Number atLeast(Number value, std::type_identity_t<Number> least) {
-  if (!(value >= least)) throw CellError(fmt::format("{} is below {}", value, least));
+  if (!(value >= least)) {
+    throw CellError(fmt::format("{} is below {}", shown(value), shown(least)));
+  }
   return value;
 }
 
 template <Arithmetic Number>
 Number atMost(Number value, std::type_identity_t<Number> most) {
-  if (!(value <= most)) throw CellError(fmt::format("{} is above {}", value, most));
+  if (!(value <= most)) throw CellError(fmt::format("{} is above {}", shown(value), shown(most)));
   return value;
 }
 
 template <Arithmetic Number>
 Number within(Number value, std::type_identity_t<Number> least, std::type_identity_t<Number> most) {
   if (!(value >= least && value <= most)) {
-    throw CellError(fmt::format("{} is not from {} to {}", value, least, most));
+    throw CellError(
+        fmt::format("{} is not from {} to {}", shown(value), shown(least), shown(most)));
   }
   return value;
 }

@@ -37,14 +37,15 @@ void checkStartingValues() {
   });
 }
 
-// The world speed-up counts its length down in whole seconds, which must fit 32 bits.
+// The world speed-up counts its length down in whole seconds, which must fit 32 bits; a length of 0
+// ends it as soon as it starts.
 void checkTimers() {
   tables::FirstLines<tTimerCategory> timers;
   D_timerList::readRows([&](const D_timerList& row) {
     const tTimerCategory timer = row.f_tTimerCategory();
     timers.note(row, timer, enumName(timer));
     const tCalculTime unit = row.f_tCalculTime();
-    const int length = atLeast(row.f_iTime(), 1);
+    const int length = atLeast(row.f_iTime(), 0);
     const int unitSeconds = timeDataComponent::returnSec(unit, 1);
     if (length > INT_MAX / unitSeconds) {
       throw tables::CellError(
