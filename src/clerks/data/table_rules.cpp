@@ -26,7 +26,8 @@ using tables::within;
 // store's amounts, which leaves the store's own amounts all but the whole of a 32-bit int.
 constexpr int kMostGoodsUnits = 1'000'000;
 // Seconds off a sale, like-ability points and diamond tips are summed over a store's staff, and
-// the tips over every sale of a day: kept this low, they stay far from what a float can hold.
+// the tips over every sale of a day: kept this low, they stay far from what a float can hold. The
+// staff card shows a clerk's own sums, 2,000,000 at most, in full; ten digits would not fit.
 constexpr float kMostOfAnAbility = 1'000'000;
 constexpr int kMostPercent = 100;
 
