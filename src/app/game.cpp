@@ -53,9 +53,10 @@ void Game::launch() {
 }
 
 void Game::recoverFrom(const SaveDamaged& damage) {
-  // The earlier save holds what the tables lack too: it is they that changed, not the saves.
+  // Only an earlier save that holds no more than the tables give can tell a damaged save from
+  // tables that changed under it. With none, or one that holds more too, the tables changed.
   const auto* beyond = dynamic_cast<const SaveBeyondTheTables*>(&damage);
-  if (beyond && saves_.fallBackReason()) {
+  if (beyond && !saves_.canFallBack()) {
     const auto& [saved, table, lacks] = beyond->disagreement();
     throw tables::SaveDisagreesWithTables(damage.file(), saved, table, lacks);
   }

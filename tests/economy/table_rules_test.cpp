@@ -80,7 +80,7 @@ TEST_F(EconomyTables, AreRefusedWhereTheGameCannotPlayThem) {
       {[] { D_relicInfo::GetEntity(0).f_buffIndex0(-1); },
        "/relicInfo.tsv, line 3, column buffIndex0: -1 is not from 0 to 100000"},
       {[] { D_relicInfo::GetEntity(10).f_buffIndex2(-0.5F); },
-       "/relicInfo.tsv, line 13, column buffIndex2: -0.5 is below 0"},
+       "/relicInfo.tsv, line 13, column buffIndex2: -0.5 is not from 0 to 1000000"},
       {[] { D_MythRelicInfo::GetEntity(1).f_iID(30002); },
        "/MythRelicInfo.tsv, line 4, column iID: the id 30002 is on line 4 of relicInfo.tsv "
        "already"},

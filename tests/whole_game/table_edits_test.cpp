@@ -237,16 +237,30 @@ TEST_F(SavedRows, TakenOutOfTheTablesAreNamedAndTheSaveIsKept) {
   const struct {
     std::function<void(EditedTables&)> edit;
     std::string says;
+    bool earlierSaveIsLost = false;
   } cases[] = {
       {[](EditedTables& edited) { edited.removeRowsWith("PropData", "orc landMark 5"); },
        "PropData.tsv has no row of landMark level 5 of the orc kingdom, which the saved game holds "
        "in KingdomData.es3: the tables and the save disagree"},
       {[](EditedTables& edited) { edited.removeRowsWith("ItemInfo", "11104"); },
-       "ItemInfo.tsv has no row of goods 11104, which the saved game holds in StorageData.es3: "
+       "ItemInfo.tsv has no goods 11104, which the saved game holds in StorageData.es3: "
        "the tables and the save disagree"},
       {[](EditedTables& edited) { edited.removeRowsWith("relicInfo", "30001"); },
-       "relicInfo.tsv has no row of relic 30001, which the saved game holds in StorageData.es3: "
+       "relicInfo.tsv has no row of relic 30001, which the saved game holds in StoreData.es3: "
        "the tables and the save disagree"},
+      {[](EditedTables& edited) {
+         for (auto& row : edited["ClerkIdentity"]) {
+           if (row.at(1) == "101")
+             std::ranges::replace(row, std::string("human"), std::string("elf"));
+         }
+       },
+       "ClerkIdentity.tsv has no clerk 101 of the human tribe, which the saved game holds in "
+       "ClerkData.es3: the tables and the save disagree"},
+      // Without an earlier save to tell, a level beyond the tables is no damage either.
+      {[](EditedTables& edited) { edited.removeRowsWith("PropData", "orc landMark 5"); },
+       "PropData.tsv has no row of landMark level 5 of the orc kingdom, which the saved game holds "
+       "in KingdomData.es3: the tables and the save disagree",
+       true},
       // The orcs' last district, and its stores with it.
       {[](EditedTables& edited) {
          for (auto& row : edited["KindomOpen"]) {
@@ -258,13 +272,17 @@ TEST_F(SavedRows, TakenOutOfTheTablesAreNamedAndTheSaveIsKept) {
        "KindomOpen.tsv counts no district 3 of the orc kingdom, which the saved game holds in "
        "KingdomData.es3: the tables and the save disagree"},
   };
-  for (const auto& [edit, says] : cases) {
+  for (const auto& [edit, says, earlierSaveIsLost] : cases) {
     SCOPED_TRACE(says);
     copyFolder(lateGame_->path(), profile.path());
+    // A relic in the first store.
     editSave("StorageData.es3", [](auto& saved) { saved["fsRelic"] = {{"30001", 1}}; });
+    editSave("StoreData.es3",
+             [](auto& saved) { saved["store"].at("100").at("list_FSrelic") = {30001}; });
     start();  // So that the earlier save is as late.
     ASSERT_TRUE(saveProgress());
     close();
+    if (earlierSaveIsLost) fs::remove(profile.path() / "save-earlier.json");
     tables::TableStore store(assetDirectory() / "tables");
     EditedTables edited;
     edit(edited);

@@ -50,9 +50,12 @@ void ClerkDataComponent::checkLoadedClerks() const {
                                   "there can be no such clerk as " + std::to_string(key));
     }
     requireIdentity(clerk.i_birthID);
+    // A clerk of another tribe than the table's: a damage, or the table moved the clerk.
     if (dic_Clerk_Identity.at(clerk.i_birthID).t_KingdomTribe != clerk.t_kingdomTribe) {
-      throw ES_ClerkData->damaged(fKey_Clerk,
-                                  "there can be no such clerk as " + std::to_string(key));
+      throw ES_ClerkData->beyondTheTables(
+          fKey_Clerk, "there can be no such clerk as " + std::to_string(key),
+          {fmt::format("clerk {} of the {} tribe", clerk.i_birthID, enumName(clerk.t_kingdomTribe)),
+           D_ClerkIdentity::MetaDefault().file(), "has no"});
     }
   }
   for (const int birthID : list_ClerkCollectionID_ForClerkGuide) requireIdentity(birthID);

@@ -59,13 +59,12 @@ void StorageDataComponent::loadEntries() {
     const class_ItemInfoDataForm* item = hub().itemData->dic_ItemInfoDatas.find(saved.i_ItemID);
     const auto buyCost = tryParseBigInt(saved.s_BuyCost);
     require(id >= 0 && id == saved.i_StorageID, "has a wrong id");
-    // Goods that the table lacks: a damage, or their row was taken out of it.
-    if (!item) {
-      throw file.beyondTheTables(fKey_Product, fmt::format("entry {} holds unknown goods", id),
-                                 {fmt::format("goods {}", saved.i_ItemID),
-                                  D_ItemInfo::MetaDefault().file(), "has no row of"});
+    // Goods that the table lacks: a damage, or their row was taken out of it or made no goods.
+    if (!item || !item->isTraded()) {
+      throw file.beyondTheTables(
+          fKey_Product, fmt::format("entry {} holds unknown goods", id),
+          {fmt::format("goods {}", saved.i_ItemID), D_ItemInfo::MetaDefault().file(), "has no"});
     }
-    require(item->isTraded(), "holds unknown goods");
     require(buyCost && *buyCost >= 0, "has no usable cost");
     require(isSaneCount(saved.i_ExpirationDate) && isSaneCount(saved.i_ExpirationExtened),
             "has an absurd expiry");

@@ -4,7 +4,6 @@
 
 #include <boost/describe/enumerators.hpp>
 #include <boost/mp11/algorithm.hpp>
-#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <map>
@@ -37,6 +36,8 @@ constexpr int kMostDaysKept = 999'999'000;
 static_assert(kMostDaysKept + StorageDataComponent::kStartingGraceDays +
                   Singletone::ExpirationExtendedDate <
               StorageDataComponent::kAbsurdCount);
+
+constexpr float kMostTip = 1'000'000;
 
 // A relic's extra goods are added to both ends of a store's buy-amount range, five relics of three
 // buffs each at most: 1,500,000 more, with room to spare for the store's own range.
@@ -192,13 +193,13 @@ void checkFluctuationScenario() {
 
 // The value of a buff is read only when the buff is not `none`.
 void checkBuff(tBuff buff, float value) {
-  if (buff == tBuff::none) return;
-  if (!std::isfinite(value)) throw CellError(fmt::format("{} is no number", value));
   switch (buff) {
     case tBuff::buyAmount: within(value, 0.F, kMostExtraGoods); break;
-    // A like-ability stops at 99, and diamonds never fall: neither takes a negative.
-    case tBuff::coolLuck:
-    case tBuff::diaTip: atLeast(value, 0.F); break;
+    // A like-ability stops at 99: it takes no negative.
+    case tBuff::coolLuck: atLeast(value, 0.F); break;
+    // Diamonds never fall, and the tips of a day go into them: a million a relic keeps them far
+    // from what a float can hold.
+    case tBuff::diaTip: within(value, 0.F, kMostTip); break;
     // A sale takes 2 seconds at least, whatever is taken off.
     case tBuff::tradeSpeed:
     case tBuff::none: break;

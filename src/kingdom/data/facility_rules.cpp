@@ -21,6 +21,9 @@ namespace {
 // A facility's price is a store level's cost times its cost factor in whole tenths: a thousand
 // keeps those tenths far inside a 32-bit whole number.
 constexpr float kMostCostScale = 1'000;
+// A district's like-ability is the sum of its facilities' and stops at 99 in its stores; the town
+// panel shows each level's in full, which seven digits fit.
+constexpr int kMostLikeAbility = 1'000'000;
 
 constexpr std::array kFacilities{tKingdomProp::landscape, tKingdomProp::floor,
                                  tKingdomProp::fence,     tKingdomProp::kindSign,
@@ -57,6 +60,7 @@ FacilityLevels checkFacilityLevels(const StoreLevels& levels) {
     }
     requirePriceLevel(tribe, row.f_StartCostAsStoreLv(), levels);
     tables::within(row.f_costScale(), 0.0F, kMostCostScale);
+    tables::within(row.f_PersuadePercent(), 0, kMostLikeAbility);
   });
   return counts;
 }

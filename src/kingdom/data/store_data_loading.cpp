@@ -16,6 +16,7 @@
 #include "platform/storage/save_file.hpp"
 #include "tables/core_and_simulation/clerk_tables.hpp"
 #include "tables/core_and_simulation/kingdom_tables.hpp"
+#include "tables/progression/relic_tables.hpp"
 
 namespace farshore {
 
@@ -117,7 +118,10 @@ void StoreDataComponent::checkSaved(int storeID, const es_StoreSaveDataForm& sav
           "is open in a closed district");
   require(std::ssize(saved.list_FSrelic) <= kRelicsPerStore, "holds too many relics");
   for (const int relic : saved.list_FSrelic) {
-    require(hub().itemData->dic_FSrelicItem_infoData.contains(relic), "holds an unknown relic");
+    if (hub().itemData->dic_FSrelicItem_infoData.contains(relic)) continue;
+    throw ES_StoreData->beyondTheTables(
+        fKey_Store, fmt::format("store {} holds an unknown relic", storeID),
+        {fmt::format("relic {}", relic), D_relicInfo::MetaDefault().file(), "has no row of"});
   }
 }
 

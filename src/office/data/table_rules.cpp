@@ -89,10 +89,10 @@ void checkResearch() {
     }
     researched.note(row, goods, fmt::format("the key {}", enumName(goods)));
 
-    // Checked as doubles, so that the message shows each float as it is.
-    const double most = goods == tGoods::dormitory ? kMostDormitoryStep : kMostResearchStep;
-    const auto start = static_cast<float>(tables::within<double>(row.f_fStartIndex(), 0, most));
-    const auto step = static_cast<float>(tables::within<double>(row.f_fLvBuffIndex(), 0, most));
+    const auto most =
+        static_cast<float>(goods == tGoods::dormitory ? kMostDormitoryStep : kMostResearchStep);
+    const float start = tables::within(row.f_fStartIndex(), 0.F, most);
+    const float step = tables::within(row.f_fLvBuffIndex(), 0.F, most);
     const int level = tables::within(row.f_iNowLV(), 0, kHighestStartingLevel);
     if (const float value = start + step * static_cast<float>(level - 1); value < 0) {
       throw CellError(fmt::format("at level {} the value is {}, below 0", level, value));

@@ -101,6 +101,9 @@ class SaveStore {
   // Sets a rebuildable file aside, and falls back for any other. Loading must then start over.
   void recoverFrom(const SaveDamaged& damage);
 
+  // Whether there is an earlier set to fall back on: none once it is in use.
+  bool canFallBack() const { return !fallBackReason_ && readEarlierSet().has_value(); }
+
   // Why the earlier set is in use, if it is. The player must be told.
   const std::optional<std::string>& fallBackReason() const { return fallBackReason_; }
 

@@ -10,7 +10,6 @@
 #include "platform/support/enum_names.hpp"
 #include "shop/data/shop_data.hpp"
 #include "tables/core_and_simulation/clerk_tables.hpp"
-#include "tables/core_and_simulation/text_tables.hpp"
 #include "tables/progression/shop_tables.hpp"
 #include "tables/rules.hpp"
 
@@ -45,13 +44,6 @@ std::set<tInAppCategory> checkCategories() {
     atLeast(row.f_numberOfPurchaseInLoop(), 0);
   });
   return categories.keys();
-}
-
-bool hasSlotName(int number) {
-  return D_UiLocalize::FindEntity([&](const D_UiLocalize& text) {
-           return text.f_tUiCategory() == tUiCategory::ui5_ShopSlotName && text.f_ID() == number;
-         })
-      .has_value();
 }
 
 bool isClerk(int id) {
@@ -104,10 +96,6 @@ void checkSlots(const std::set<tInAppCategory>& categories) {
     if (row.f_number() != place) {
       throw CellError(fmt::format("{} must be {}, the slot's place in {} counting from 0",
                                   row.f_number(), place, nameOf(category)));
-    }
-    if (!hasSlotName(row.f_contentID())) {
-      throw CellError(
-          fmt::format("UiLocalize.tsv has no ui5_ShopSlotName text {}", row.f_contentID()));
     }
     const std::string& storeId = row.f_IapID();
     const bool isSoldInStore = storeId != "free";
