@@ -19,6 +19,12 @@ platform::BigInt parseCost(std::string_view text) {
   return std::move(*cost);
 }
 
+platform::BigInt parseCostOfZeroOrMore(std::string_view text) {
+  platform::BigInt cost = parseCost(text);
+  if (cost < 0) throw tables::CellError(fmt::format("{} is below 0", toString(cost)));
+  return cost;
+}
+
 std::int32_t parseStep(std::string_view text) {
   std::string_view number = platform::trimmed(text);
   // from_chars takes a minus sign but no plus.

@@ -59,6 +59,12 @@ Number within(Number value, std::type_identity_t<Number> least, std::type_identi
   return value;
 }
 
+// The name of a table's file, as a message names another table than the one at fault.
+template <typename View>
+std::string fileOf() {
+  return std::string(View::kTableName) + ".tsv";
+}
+
 // Throws unless the table has at least `least` rows, naming the file.
 template <typename View>
 void requireRows(int least = 1) {

@@ -18,6 +18,7 @@ namespace {
 
 using tables::atLeast;
 using tables::CellError;
+using tables::fileOf;
 using tables::TableError;
 using tables::within;
 
@@ -28,13 +29,8 @@ constexpr int kMostGoodsUnits = 1'000'000;
 // Seconds off a sale, like-ability points and diamond tips are summed over a store's staff, and
 // the tips over every sale of a day: kept this low, they stay far from what a float can hold. The
 // staff card shows a clerk's own sums, 2,000,000 at most, in full; ten digits would not fit.
-constexpr float kMostOfAnAbility = 1'000'000;
+constexpr int kMostOfAnAbility = 1'000'000;
 constexpr int kMostPercent = 100;
-
-template <typename View>
-std::string fileOf() {
-  return std::string(View::kTableName) + ".tsv";
-}
 
 void requireAGrade(tClerkGrade grade) {
   if (grade == tClerkGrade::none) throw CellError("none is no grade that a clerk can hold");
@@ -138,7 +134,7 @@ std::map<int, tClerkGrade> checkIdentities(const GradeRows& grades) {
 
     within(row.f_fPersonalitySpeed(), 0, kMostOfAnAbility);
     within(row.f_iPersonalityBuyMaxAmountBuff(), 0, kMostGoodsUnits);
-    within(row.f_fPersonalLikeAbilityPercentage(), 0, static_cast<int>(kMostOfAnAbility));
+    within(row.f_fPersonalLikeAbilityPercentage(), 0, kMostOfAnAbility);
     within(row.f_fPersonalityDiaTip(), 0, kMostOfAnAbility);
   });
   return bestGrades;

@@ -25,8 +25,8 @@ void checkStartingValues() {
     const int highest = highestTradeLicenceLevel();
     if (const int level = start.f_ItemLicenseLV(); level < 1 || level > highest) {
       throw tables::CellError(
-          fmt::format("{} is not from 1 to {}, the trade licence levels that ItemInfo.tsv leads to",
-                      level, highest));
+          fmt::format("{} is not from 1 to {}, the trade licence levels that {} leads to", level,
+                      highest, tables::fileOf<D_ItemInfo>()));
     }
     atLeast(start.f_RedDia(), 0);
     atLeast(start.f_iFlower(), 0);

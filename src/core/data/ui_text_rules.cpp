@@ -151,8 +151,9 @@ void requireGuestLines(const Numbers& numbers) {
 void requireTextsThatTablesName(const Numbers& numbers) {
   const auto need = [&](tUiCategory category, int number, std::string_view what) {
     if (holds(numbers, category, number)) return;
-    throw tables::CellError(fmt::format("{}.tsv has no {} text {} to {}", D_UiLocalize::kTableName,
-                                        enumName(category), number, what));
+    throw tables::CellError(fmt::format("{} has no {} text {} to {}",
+                                        tables::fileOf<D_UiLocalize>(), enumName(category), number,
+                                        what));
   };
   D_ItemInfo::readRows([&](const D_ItemInfo& row) {
     need(itemMajorClass, static_cast<int>(row.f_tMajorClass()), "name the major class");

@@ -23,6 +23,7 @@ namespace {
 
 using tables::atLeast;
 using tables::CellError;
+using tables::fileOf;
 using tables::TableError;
 using tables::within;
 
@@ -43,23 +44,15 @@ constexpr float kMostTip = 1'000'000;
 // buffs each at most: 1,500,000 more, with room to spare for the store's own range.
 constexpr float kMostExtraGoods = 100'000;
 
-std::string fileOf(std::string_view table) { return fmt::format("{}.tsv", table); }
-
-BigInt atLeastZero(const BigInt& cost) {
-  if (cost < 0) throw CellError(fmt::format("{} is below 0", toString(cost)));
-  return cost;
-}
-
 // The pictures of articles, relics and myth relics share one map by id, so the three tables share
 // their ids: each id stands on one line of one of them.
 class PictureIds {
  public:
-  void add(int id, std::string_view table, int line) {
+  void add(int id, std::string_view file, int line) {
     if (id == kNoLicencePicture) {
       throw CellError(fmt::format("{} is the id of the picture of no licence", id));
     }
-    const auto [first, isNew] =
-        lines_.try_emplace(id, fmt::format("line {} of {}", line, fileOf(table)));
+    const auto [first, isNew] = lines_.try_emplace(id, fmt::format("line {} of {}", line, file));
     if (!isNew) throw CellError(fmt::format("the id {} is on {} already", id, first->second));
   }
   bool has(int id) const { return lines_.contains(id); }
@@ -71,7 +64,7 @@ class PictureIds {
 template <typename View>
 void addPictureIds(PictureIds& ids) {
   View::readRows([&](const View& row) {
-    ids.add(row.f_iID(), View::kTableName, View::MetaDefault().rowLine(row.index()));
+    ids.add(row.f_iID(), fileOf<View>(), View::MetaDefault().rowLine(row.index()));
   });
 }
 
@@ -99,9 +92,9 @@ void checkLicenceLevel(const D_ItemInfo& row, int& level) {
 
 void checkPrices(const D_ItemInfo& row) {
   const tItemPanelType type = row.f_tItemPanelType();
-  const BigInt base = atLeastZero(parseCost(row.f_sBaseCost()));
-  const BigInt lowest = atLeastZero(parseCost(row.f_sMinimumMaginotCost()));
-  const BigInt highest = atLeastZero(parseCost(row.f_sMaxMaginotCost()));
+  const BigInt base = parseCostOfZeroOrMore(row.f_sBaseCost());
+  const BigInt lowest = parseCostOfZeroOrMore(row.f_sMinimumMaginotCost());
+  const BigInt highest = parseCostOfZeroOrMore(row.f_sMaxMaginotCost());
   if (highest < lowest) {
     throw CellError(fmt::format("the upper bound {} is below the lower bound {}", toString(highest),
                                 toString(lowest)));
@@ -123,7 +116,7 @@ void checkItemInfo(PictureIds& ids) {
   tables::requireUniqueKeys<D_ItemInfo>(&D_ItemInfo::f_iID);
   int level = 0;
   D_ItemInfo::readRows([&](const D_ItemInfo& row) {
-    ids.add(row.f_iID(), D_ItemInfo::kTableName, D_ItemInfo::MetaDefault().rowLine(row.index()));
+    ids.add(row.f_iID(), fileOf<D_ItemInfo>(), D_ItemInfo::MetaDefault().rowLine(row.index()));
     checkLicenceLevel(row, level);
     const bool storable = isTraded(row.f_tItemPanelType());
     within(row.f_iExpirationDate(), storable ? 1 : 0, kMostDaysKept);
@@ -147,8 +140,7 @@ void checkStartingItem() {
     const auto item =
         D_ItemInfo::FindEntity([&](const D_ItemInfo& other) { return other.f_iID() == article; });
     if (!item) {
-      throw CellError(
-          fmt::format("there is no article {} in {}", article, fileOf(D_ItemInfo::kTableName)));
+      throw CellError(fmt::format("there is no article {} in {}", article, fileOf<D_ItemInfo>()));
     }
     if (!isTraded(item->f_tItemPanelType())) {
       throw CellError(fmt::format("article {} is no goods, and storage holds only goods", article));
@@ -222,13 +214,13 @@ void checkRelics(PictureIds& ids) {
     checkBuff(buff2, row.f_buffIndex2());
   });
   D_MythRelicInfo::readRows(
-      [](const D_MythRelicInfo& row) { atLeastZero(parseCost(row.f_sBaseCost())); });
+      [](const D_MythRelicInfo& row) { parseCostOfZeroOrMore(row.f_sBaseCost()); });
   if (!ids.has(kMythRelicLicencePicture)) {
     throw TableError(fmt::format(
         "{} has no article {}, nor {} or {} a relic of that id: the myth relics' alert shows its "
         "picture",
-        D_ItemInfo::MetaDefault().file(), kMythRelicLicencePicture, fileOf(D_relicInfo::kTableName),
-        fileOf(D_MythRelicInfo::kTableName)));
+        D_ItemInfo::MetaDefault().file(), kMythRelicLicencePicture, fileOf<D_relicInfo>(),
+        fileOf<D_MythRelicInfo>()));
   }
 }
 

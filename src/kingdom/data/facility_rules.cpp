@@ -95,7 +95,7 @@ void checkStartingFacilities(const Districts& districts, const FacilityLevels& c
     const tKingdomTribe tribe = row.f_tKingdomTribe();
     if (!districts.contains(tribe)) {
       throw CellError(
-          fmt::format("{}.tsv has no {} kingdom", D_KindomOpen::kTableName, enumName(tribe)));
+          fmt::format("{} has no {} kingdom", tables::fileOf<D_KindomOpen>(), enumName(tribe)));
     }
     const tKingdomProp prop = row.f_tKingdomProp();
     if (prop == tKingdomProp::Max) throw CellError("Max is no facility");

@@ -54,11 +54,7 @@ void checkLostArticles() {
 // Row i is the bounty at licence level i + 1, and the last row serves every level above.
 void checkThiefRewards() {
   tables::requireRows<D_thiefReward>();
-  D_thiefReward::readRows([](const D_thiefReward& row) {
-    if (parseCost(row.f_reward()) < 0) {
-      throw CellError(fmt::format("{} is below 0", row.f_reward()));
-    }
-  });
+  D_thiefReward::readRows([](const D_thiefReward& row) { parseCostOfZeroOrMore(row.f_reward()); });
 }
 
 }  // namespace

@@ -57,7 +57,7 @@ StoreLevels checkStoreLevels() {
       throw CellError(
           fmt::format("{} is below {}, the fewest goods that a guest wants here", most, fewest));
     }
-    if (parseCost(row.f_iCost()) < 0) throw CellError(fmt::format("{} is below 0", row.f_iCost()));
+    parseCostOfZeroOrMore(row.f_iCost());
   });
   return levels;
 }
@@ -105,20 +105,20 @@ void requireCovered(tKingdomTribe tribe, int districtCount, const StoreLevels& l
         return row.f_tKingdomTribe() == tribe;
       }).has_value();
   if (!peopled) {
-    throw CellError(fmt::format("{}.tsv has no row of the {} kingdom",
-                                D_KingdomTribePopulation::kTableName, enumName(tribe)));
+    throw CellError(fmt::format("{} has no row of the {} kingdom",
+                                tables::fileOf<D_KingdomTribePopulation>(), enumName(tribe)));
   }
   const auto leveled = levels.contains(tribe) ? std::ssize(levels.at(tribe)) : 0;
   if (districtCount > leveled) {
     throw CellError(
-        fmt::format("the {} kingdom has {} districts, and {}.tsv gives {} of them store levels",
-                    enumName(tribe), districtCount, D_StoreLv::kTableName, leveled));
+        fmt::format("the {} kingdom has {} districts, and {} gives {} of them store levels",
+                    enumName(tribe), districtCount, tables::fileOf<D_StoreLv>(), leveled));
   }
   const int visas = visaCount(tribe);
   if (districtCount > visas) {
-    throw CellError(
-        fmt::format("the {} kingdom has {} districts, and {}.tsv gives {} of them visas",
-                    enumName(tribe), districtCount, D_visaInfo::kTableName, visas));
+    throw CellError(fmt::format("the {} kingdom has {} districts, and {} gives {} of them visas",
+                                enumName(tribe), districtCount, tables::fileOf<D_visaInfo>(),
+                                visas));
   }
 }
 
@@ -154,7 +154,7 @@ void checkStartingStores(const Districts& districts, const StoreLevels& levels) 
     const tKingdomTribe tribe = row.f_tKingdomTribe();
     if (!districts.contains(tribe)) {
       throw CellError(
-          fmt::format("{}.tsv has no {} kingdom", D_KindomOpen::kTableName, enumName(tribe)));
+          fmt::format("{} has no {} kingdom", tables::fileOf<D_KindomOpen>(), enumName(tribe)));
     }
     const int district = row.f_districtNum();
     if (district < 0 || district >= districts.at(tribe)) {

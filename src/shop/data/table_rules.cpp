@@ -63,7 +63,8 @@ void checkGoods(const D_InAppSlot& row, tInAppGoodsCategory (D_InAppSlot::*kindO
     case Character:
     case bountyScaleFour:
       if (!isClerk(amount)) {
-        throw CellError(fmt::format("ClerkIdentity.tsv has no clerk {}", amount));
+        throw CellError(
+            fmt::format("{} has no clerk {}", tables::fileOf<D_ClerkIdentity>(), amount));
       }
       return;
     case coin:
