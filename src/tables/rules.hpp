@@ -5,6 +5,7 @@
 
 #include <cmath>
 #include <concepts>
+#include <cstdint>
 #include <map>
 #include <set>
 #include <string>
@@ -58,6 +59,28 @@ Number within(Number value, std::type_identity_t<Number> least, std::type_identi
   }
   return value;
 }
+
+// The running total of a column of draw weights, each 0 or more, which a draw picks a whole
+// number below (or up to): it may come to `most` at the most. Call `add` right after the weight's
+// column was read.
+class WeightTotal {
+ public:
+  explicit WeightTotal(std::int64_t most) : most_(most) {}
+
+  void add(int weight) {
+    total_ += atLeast(weight, 0);
+    if (total_ > most_) {
+      throw CellError(fmt::format("the weights come to {} by this row, and may come to {} at most",
+                                  total_, most_));
+    }
+  }
+
+  std::int64_t total() const { return total_; }
+
+ private:
+  std::int64_t most_;
+  std::int64_t total_ = 0;
+};
 
 // The name of a table's file, as a message names another table than the one at fault.
 template <typename View>

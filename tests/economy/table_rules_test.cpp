@@ -75,8 +75,8 @@ TEST_F(EconomyTables, AreRefusedWhereTheGameCannotPlayThem) {
        },
        "/FluctuationScenario.tsv: there are no rows of ScenarioChaos"},
       {[] { D_FluctuationScenario::GetEntity(7).f_iPercentage(2'147'483'619); },
-       "/FluctuationScenario.tsv, line 10, column iPercentage: the weights of Scenario0 add up "
-       "to 2147483647, and 2147483646 is the most"},
+       "/FluctuationScenario.tsv, line 10, column iPercentage: the weights come to 2147483647 by "
+       "this row, and may come to 2147483646 at most"},
       {[] { D_relicInfo::GetEntity(0).f_buffIndex0(-1); },
        "/relicInfo.tsv, line 3, column buffIndex0: -1 is not from 0 to 100000"},
       {[] { D_relicInfo::GetEntity(10).f_buffIndex2(-0.5F); },

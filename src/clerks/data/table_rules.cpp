@@ -105,7 +105,7 @@ std::map<int, tClerkGrade> checkIdentities(const GradeRows& grades) {
   tables::requireRows<D_ClerkIdentity>();
   tables::requireUniqueKeys<D_ClerkIdentity>(&D_ClerkIdentity::f_ID);
   std::map<int, tClerkGrade> bestGrades;
-  std::int64_t weights = 0;
+  tables::WeightTotal weights(std::numeric_limits<int>::max());
   const int last = D_ClerkIdentity::CountEntities() - 1;
   D_ClerkIdentity::readRows([&](const D_ClerkIdentity& row) {
     const tClerkGrade birth = row.f_tClerkGrade();
@@ -122,13 +122,9 @@ std::map<int, tClerkGrade> checkIdentities(const GradeRows& grades) {
     if (row.f_tKingdomTribe() == tKingdomTribe::commun) {
       throw CellError("commun is no tribe that a clerk can belong to");
     }
-    weights += atLeast(row.f_probability(), 0);
     // A draw picks a whole number below the total.
-    if (weights > std::numeric_limits<int>::max()) {
-      throw CellError(fmt::format("the probabilities add up to more than {} by this row",
-                                  std::numeric_limits<int>::max()));
-    }
-    if (row.index() == last && weights == 0) {
+    weights.add(row.f_probability());
+    if (row.index() == last && weights.total() == 0) {
       throw CellError("no clerk can be drawn: every probability is 0");
     }
 

@@ -153,7 +153,7 @@ void checkStartingItem() {
 // at 0 only where a scenario's first row stands.
 void checkFluctuationScenario() {
   std::map<tFluctuationScenario, int> firstLines;
-  std::map<tFluctuationScenario, std::int64_t> totals;
+  std::map<tFluctuationScenario, tables::WeightTotal> totals;
   auto last = tFluctuationScenario::baseScenario;
   D_FluctuationScenario::readRows([&](const D_FluctuationScenario& row) {
     const tFluctuationScenario scenario = row.f_tFluctuationScenario();
@@ -165,14 +165,9 @@ void checkFluctuationScenario() {
                       enumName(scenario), first->second));
     }
     last = scenario;
-    std::int64_t& total = totals[scenario];
-    total += atLeast(row.f_iPercentage(), 0);
     // The draw runs to the total and one more.
-    if (total >= std::numeric_limits<std::int32_t>::max()) {
-      throw CellError(fmt::format("the weights of {} add up to {}, and {} is the most",
-                                  enumName(scenario), total,
-                                  std::numeric_limits<std::int32_t>::max() - 1));
-    }
+    totals.try_emplace(scenario, std::numeric_limits<std::int32_t>::max() - 1)
+        .first->second.add(row.f_iPercentage());
   });
   // Bounds, next cases and saved prices may lead a price to any scenario.
   boost::mp11::mp_for_each<boost::describe::describe_enumerators<tFluctuationScenario>>(

@@ -27,20 +27,13 @@ constexpr std::array kFindableGoods{tGoods::dia,
                                     tGoods::epicOrcConnectionCard,
                                     tGoods::flower};
 
-// An article's kind is drawn from the running sums of the weights, which are whole numbers.
-constexpr std::int64_t kMostTotalWeight = std::numeric_limits<int>::max();
-
 // Some kind of article can be drawn.
 void checkLostArticles() {
-  std::int64_t total = 0;
+  tables::WeightTotal weights(std::numeric_limits<int>::max());
   D_lostArticle::readRows([&](const D_lostArticle& row) {
     tables::atLeast(row.f_amount(), 0);
-    total += tables::atLeast(row.f_probability(), 0);
-    if (total > kMostTotalWeight) {
-      throw CellError(fmt::format("the weights come to {} by this row, and may come to {} at most",
-                                  total, kMostTotalWeight));
-    }
-    if (total == 0 && row.index() == D_lostArticle::CountEntities() - 1) {
+    weights.add(row.f_probability());
+    if (weights.total() == 0 && row.index() == D_lostArticle::CountEntities() - 1) {
       throw CellError("no lost article can be drawn: every weight is 0");
     }
     const tGoods goods = row.f_tGoods();
