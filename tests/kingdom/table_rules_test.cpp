@@ -5,8 +5,12 @@
 #include <functional>
 #include <string>
 
+#include "core/sprites/interface_sprites.hpp"
+#include "core/sprites/sprite_registry.hpp"
 #include "kingdom/data/table_rules.hpp"
 #include "platform/support/asset_directory.hpp"
+#include "platform/support/enum_names.hpp"
+#include "support/game_fixture.hpp"
 #include "tables/all_tables.hpp"
 #include "tables/table_store.hpp"
 
@@ -78,6 +82,16 @@ TEST(KingdomTableRules, RefuseRowsThatDisagreeWithTheirNeighboursOrOtherTables) 
   }
   const tables::TableStore shipped(shippedTables());
   EXPECT_NO_THROW(checkKingdomTables());
+}
+
+using StreetFinds = GameTest;
+
+// The launch lets a lost article show only goods that have a picture to lie in the street with.
+TEST_F(StreetFinds, HaveAPictureForEachGoodsThatTheLaunchAllows) {
+  start();
+  for (const tGoods goods : kFindableGoods) {
+    EXPECT_TRUE(sprites().gr_icons->dic_shadowMiniGoods.contains(goods)) << enumName(goods);
+  }
 }
 
 }  // namespace

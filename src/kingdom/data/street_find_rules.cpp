@@ -7,6 +7,7 @@
 #include <cstdint>
 #include <limits>
 
+#include "kingdom/data/table_rules.hpp"
 #include "kingdom/data/table_rules_parts.hpp"
 #include "platform/support/enum_names.hpp"
 #include "tables/core_and_simulation/kingdom_tables.hpp"
@@ -18,14 +19,6 @@ namespace farshore {
 using tables::CellError;
 
 namespace {
-
-// The goods that have a small shadowed picture to lie in the street with.
-constexpr std::array kFindableGoods{tGoods::dia,
-                                    tGoods::epicCommonConnectionCard,
-                                    tGoods::epicHumanConnectionCard,
-                                    tGoods::epicElfConnectionCard,
-                                    tGoods::epicOrcConnectionCard,
-                                    tGoods::flower};
 
 // Some kind of article can be drawn.
 void checkLostArticles() {
