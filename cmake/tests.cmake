@@ -3,13 +3,23 @@ find_package(benchmark REQUIRED)
 include(GoogleTest)
 enable_testing()
 
+# LONG lists test filters for the tests that play for long, the longest first. They are started
+# first, so that a run that knows no test's time yet, as on a clean checkout, does not end waiting
+# on one started last.
 function(add_test_program name)
-  cmake_parse_arguments(TEST "" "" "FOLDERS;LIBRARIES" ${ARGN})
+  cmake_parse_arguments(TEST "" "" "FOLDERS;LIBRARIES;LONG" ${ARGN})
   list(TRANSFORM TEST_FOLDERS PREPEND tests/)
   sources_in(sources ${TEST_FOLDERS})
   add_program(${name} SOURCES ${sources} LIBRARIES test_support ${TEST_LIBRARIES} GTest::gmock_main)
   target_precompile_headers(${name} REUSE_FROM test_support)
-  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES
+  list(LENGTH TEST_LONG cost)
+  foreach(filter ${TEST_LONG})
+    gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES TEST_FILTER ${filter}
+                         PROPERTIES TIMEOUT 900 COST ${cost})
+    math(EXPR cost "${cost} - 1")
+  endforeach()
+  list(JOIN TEST_LONG ":" long)
+  gtest_discover_tests(${name} DISCOVERY_MODE PRE_TEST NO_PRETTY_VALUES TEST_FILTER "*-${long}"
                        PROPERTIES TIMEOUT 900)
 endfunction()
 
@@ -24,7 +34,7 @@ add_test_program(platform_tests FOLDERS platform)
 target_include_directories(platform_tests PRIVATE ${SDL_INCLUDE_DIRS})
 add_test_program(table_tests FOLDERS tables LIBRARIES tables)
 add_test_program(game_tests FOLDERS core kingdom economy clerks office shop app whole_game
-                 LIBRARIES playtesting)
+                 LIBRARIES playtesting LONG EveryTable/TableEdits.* DamagedFile.*:Kills.*)
 
 # Tests of what is built, as a user meets it. Each script is given the build folder.
 file(GLOB scripts CONFIGURE_DEPENDS tests/programs/*.sh)
