@@ -57,6 +57,8 @@ TEST_F(OfficeTables, ThatTheGameCannotPlayStopEveryLaunchAndChangeNoSave) {
       {[] { D_LongQuest::GetEntity(0).f_tCalculProgress(tCalculProgress::tMultiply); },
        "LongQuest.tsv, line 3, column tCalculProgress: a quest of style Infinity is claimed again "
        "and again, so its goal must rise: by tAddition, tAddAccumulate or tSquare"},
+      {[] { D_LongQuest::GetEntity(1).f_startGoalIndex(-5); },
+       "LongQuest.tsv, line 4, column startGoalIndex: -5 is below 0"},
       {[] { D_LongQuest::GetEntity(2).f_iActiveOrder(3); },
        "LongQuest.tsv, line 5, column iActiveOrder: no quest is in group 1, so group 3 would "
        "never open"},

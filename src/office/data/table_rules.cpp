@@ -144,6 +144,12 @@ void checkQuests() {
     groups.insert(atLeast(row.f_iActiveOrder(), 0));
     atLeast(row.f_baseAccumulateQuestIndex(), 0);
     atLeast(row.f_rewardIndex(), 0);
+    // A goal counts what the player has done, from 0 up. One below 0 is met before anything is
+    // done, and one far below can be claimed a billion times. tSquare and none do not read it.
+    const tCalculProgress formula = row.f_tCalculProgress();
+    if (formula != tCalculProgress::tSquare && formula != tCalculProgress::none) {
+      atLeast(row.f_startGoalIndex(), 0);
+    }
     checkGoalRises(row);
   });
   tables::requireUniqueKeys<D_LongQuest>(&D_LongQuest::f_iID);
