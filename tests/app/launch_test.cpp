@@ -33,6 +33,11 @@ std::map<std::string, std::string> savesIn(const TempDir& folder) {
   return saves;
 }
 
+D_UiLocalize uiTextRow(tUiCategory category, int number) {
+  return *D_UiLocalize::FindEntity(
+      [&](const auto& row) { return row.f_tUiCategory() == category && row.f_ID() == number; });
+}
+
 // A cell of the shipped tables as a designer might mistype it, and all that the launch should say.
 struct BrokenCell {
   std::function<void()> mistype;
@@ -118,6 +123,28 @@ TEST_F(Launch, ABrokenTableSaysWhereItIsBrokenAndChangesNoSave) {
        "/StartingVariableIndex.tsv has no row 0: it has 0 rows"},
       {[] { D_FluctuationScenario::MetaDefault().clearRows(); },
        "/FluctuationScenario.tsv: there are no rows of baseScenario"},
+      // Texts that the game fills in, each with the values that it is given.
+      {[] { D_LongQuest::GetEntity(0).f_EnName("Sell {1} goods"); },
+       "/LongQuest.tsv, line 3, column EnName: {1} names no value: this text is given {0} alone"},
+      {[] { D_ResearchEntryBase::GetEntity(0).f_JpMemo("倉庫に商品を{0個まで保管できる。"); },
+       "/ResearchEntryBase.tsv, line 3, column JpMemo: a { is never closed: values are written "
+       "{0}, {1} and so on"},
+      {[] {
+         D_mailContentLocalize::GetEntity(0).f_ko("{2} 사장님, 주문하신 ‘{0}’ 상품@상인 길드");
+       },
+       "/mailContentLocalize.tsv, line 3, column ko: {2} names no value: this text is given {0} "
+       "and {1}"},
+      {[] { D_mailContentLocalize::GetEntity(1).f_en("A letter from {sender}"); },
+       "/mailContentLocalize.tsv, line 4, column en: {sender} names no value: this text is given "
+       "{0} alone"},
+      {[] { uiTextRow(tUiCategory::ui3_EndDay, 14).f_jp("{0}のお店{1}：店員が{3}人不足"); },
+       "/UiLocalize.tsv, line 338, column jp: {3} names no value: this text is given {0} to {2}"},
+      {[] { uiTextRow(tUiCategory::ui1_Clerk, 25).f_en("{4} left {0} District {1}, Store {2}"); },
+       "/UiLocalize.tsv, line 202, column en: {4} names no value: this text is given {0} to {3}"},
+      {[] { uiTextRow(tUiCategory::ui4_OfficeReport, 13).f_ko("{0}일 {1}시간 남음"); },
+       "/UiLocalize.tsv, line 277, column ko: {1} names no value: this text is given {0} alone"},
+      {[] { uiTextRow(tUiCategory::ui5_Shop, 109).f_en("Reward in {} s"); },
+       "/UiLocalize.tsv, line 310, column en: {} names no value: this text is given {0} alone"},
   };
   for (const auto& [mistype, says] : cases) {
     SCOPED_TRACE(says);

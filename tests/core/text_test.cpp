@@ -99,8 +99,17 @@ TEST(TextFormat, AnArgumentIsNeverReadAsAPlaceholder) {
 }
 
 TEST(TextFormat, APlaceholderWithoutAnArgumentIsAnError) {
-  for (const char* format : {"{1}", "{}", "{x}", "{0"}) {
+  for (const char* format : {"{1}", "{}", "{x}", "{0", "{ 0}", "{0} {1"}) {
     EXPECT_THROW(StringEx::Format(format, 1), std::invalid_argument) << format;
+    EXPECT_TRUE(StringEx::FormatFault(format, 1)) << format;
+  }
+}
+
+// What the launch lets through, the game fills: the launch asks the very question `Format` does.
+TEST(TextFormat, ATextWithoutAFaultIsFilled) {
+  for (const char* format : {"{1} before {0}", "{1:#,0} and {1} again", "no value", "a } alone"}) {
+    EXPECT_EQ(StringEx::FormatFault(format, 2), std::nullopt) << format;
+    EXPECT_NO_THROW(StringEx::Format(format, 1, 2)) << format;
   }
 }
 

@@ -8,7 +8,9 @@
 #include <set>
 #include <string>
 
+#include "clerks/clerk_texts.hpp"
 #include "clerks/data/clerk_forms.hpp"
+#include "core/data/ui_text_rules.hpp"
 #include "platform/support/enum_names.hpp"
 #include "tables/core_and_simulation/clerk_tables.hpp"
 #include "tables/rules.hpp"
@@ -181,6 +183,8 @@ void checkClerksTables() {
   const GradeRows grades = checkGradeTables();
   checkStartingClerks(grades, checkIdentities(grades));
   checkDraws();
+  // A vacancy left by a promotion is given the store's tribe, district and letter, and the clerk.
+  requireFillableUiText(tUiCategory::ui1_Clerk, static_cast<int>(ClerkText::Vacancy), 4);
 }
 
 }  // namespace farshore

@@ -78,19 +78,24 @@ void checkItemRewards() {
 
 void checkTitleTexts() { tables::requireRows<D_mainSceneLocalize>(kTitleTextCount); }
 
-// The post box shows the first text of each kind; a purchase's text names its sender after an @.
+// The post box shows the first text of each kind. A purchase's text is given the pack's name and
+// the player's, and names its sender after an @; a notice's title is given the notice's sender.
 void checkMailTexts() {
   std::map<tMail, int> texts;
   D_mailContentLocalize::readRows([&](const D_mailContentLocalize& row) {
     const tMail kind = row.f_tMail();
-    if (++texts[kind] > 1 || kind != tMail::IAP) return;
-    const auto namesItsSender = [](const std::string& text) {
-      if (text.find('@') != std::string::npos) return;
-      throw tables::CellError("a purchase's text needs an @ before the name of its sender");
+    if (++texts[kind] > 1) return;
+    const auto check = [kind](const std::string& text) {
+      if (kind != tMail::IAP) return requireFillable(text, 1);
+      const std::size_t at = text.find('@');
+      if (at == std::string::npos) {
+        throw tables::CellError("a purchase's text needs an @ before the name of its sender");
+      }
+      requireFillable(std::string_view(text).substr(0, at), 2);
     };
-    namesItsSender(row.f_ko());
-    namesItsSender(row.f_en());
-    namesItsSender(row.f_jp());
+    check(row.f_ko());
+    check(row.f_en());
+    check(row.f_jp());
   });
   for (const tMail kind : kEnumValues<tMail>) {
     if (texts[kind] > 0) continue;

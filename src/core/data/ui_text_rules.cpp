@@ -8,6 +8,7 @@
 #include <span>
 #include <utility>
 
+#include "core/text/string_ex.hpp"
 #include "tables/core_and_simulation/goods_tables.hpp"
 #include "tables/core_and_simulation/text_tables.hpp"
 #include "tables/progression/shop_tables.hpp"
@@ -168,6 +169,19 @@ void requireTextsThatTablesName(const Numbers& numbers) {
 bool isCheckedAtLaunch(tUiCategory category, int number) {
   return isAmong(kGuestLines, category) || isAmong(kNumberedByTables, category) ||
          isShownByAScreen(category, number);
+}
+
+void requireFillable(std::string_view text, std::size_t count) {
+  if (const auto fault = StringEx::FormatFault(text, count)) throw tables::CellError(*fault);
+}
+
+void requireFillableUiText(tUiCategory category, int number, std::size_t count) {
+  D_UiLocalize::readRows([&](const D_UiLocalize& row) {
+    if (row.f_tUiCategory() != category || row.f_ID() != number) return;
+    requireFillable(row.f_ko(), count);
+    requireFillable(row.f_en(), count);
+    requireFillable(row.f_jp(), count);
+  });
 }
 
 void checkUiTexts() {

@@ -70,16 +70,32 @@ void append(std::string& text, Real value, std::string_view format) {
   appendPictured(text, fmt::format("{:.{}f}", value, picture.mostDecimals), picture);
 }
 
-// `placeholder` is what stands between the braces.
-void fill(std::string& text, std::string_view placeholder, StringEx::Arguments arguments) {
+// The value that a placeholder names: "1" and "1:#,0" both name value 1. `placeholder` is what
+// stands between the braces.
+std::optional<std::size_t> valueNamed(std::string_view placeholder) {
   const std::string_view number = placeholder.substr(0, placeholder.find(':'));
   std::size_t index = 0;
   const auto [end, error] = std::from_chars(number.begin(), number.end(), index);
-  if (error != std::errc() || end != number.end() || index >= arguments.size()) {
-    throw std::invalid_argument(fmt::format("there is no argument for {{{}}}", placeholder));
+  if (error != std::errc() || end != number.end()) return std::nullopt;
+  return index;
+}
+
+std::string valuesGiven(std::size_t count) {
+  switch (count) {
+    case 0: return "no value";
+    case 1: return "{0} alone";
+    case 2: return "{0} and {1}";
+    default: return fmt::format("{{0}} to {{{}}}", count - 1);
   }
-  arguments[index].appendTo(text,
-                            placeholder.substr(std::min(number.size() + 1, placeholder.size())));
+}
+
+// Writes the value that a placeholder names, as its picture asks.
+void fill(std::string& text, std::string_view placeholder, StringEx::Arguments arguments) {
+  const std::size_t index = valueNamed(placeholder).value();
+  const std::size_t pictureAt = placeholder.find(':');
+  arguments[index].appendTo(text, pictureAt == std::string_view::npos
+                                      ? std::string_view{}
+                                      : placeholder.substr(pictureAt + 1));
 }
 
 struct BuilderPool {
@@ -106,15 +122,32 @@ void TextArgument::appendTo(std::string& text, std::string_view format) const {
   std::visit([&](const auto& value) { append(text, value, format); }, value_);
 }
 
+std::optional<std::string> StringEx::FormatFault(std::string_view format, std::size_t count) {
+  std::size_t open = format.find('{');
+  while (open != std::string_view::npos) {
+    const std::size_t close = format.find('}', open);
+    if (close == std::string_view::npos) {
+      return "a { is never closed: values are written {0}, {1} and so on";
+    }
+    const std::string_view placeholder = format.substr(open + 1, close - open - 1);
+    if (const auto index = valueNamed(placeholder); !index || *index >= count) {
+      return fmt::format("{{{}}} names no value: this text is given {}", placeholder,
+                         valuesGiven(count));
+    }
+    open = format.find('{', close);
+  }
+  return std::nullopt;
+}
+
 std::string StringEx::Format(std::string_view format, Arguments arguments) {
   if (arguments.empty()) return {};
+  if (const auto fault = FormatFault(format, arguments.size())) {
+    throw std::invalid_argument(fmt::format("{}, in \"{}\"", *fault, format));
+  }
   return built([&](std::string& text) {
     std::string_view rest = format;
     for (auto open = rest.find('{'); open != std::string_view::npos; open = rest.find('{')) {
       const std::size_t close = rest.find('}', open);
-      if (close == std::string_view::npos) {
-        throw std::invalid_argument(fmt::format("a placeholder is left open in \"{}\"", format));
-      }
       text += rest.substr(0, open);
       fill(text, rest.substr(open + 1, close - open - 1), arguments);
       rest.remove_prefix(close + 1);

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <initializer_list>
 #include <memory>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -53,6 +54,10 @@ class StringEx {
     return Format(format, Arguments(arguments));
   }
   static std::string Format(std::string_view format, Arguments arguments);
+
+  // Why `format` cannot be filled with `count` values, in the words of one who writes the tables;
+  // nothing if it can. `Format` refuses what this finds.
+  static std::optional<std::string> FormatFault(std::string_view format, std::size_t count);
 
   template <std::convertible_to<TextArgument>... Values>
   static std::string Concat(const Values&... values) {

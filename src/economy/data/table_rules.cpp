@@ -11,8 +11,11 @@
 #include <string>
 
 #include "core/data/tuning.hpp"
+#include "core/data/ui_text_rules.hpp"
 #include "economy/data/item_data.hpp"
 #include "economy/data/storage_data.hpp"
+#include "economy/storage/disposal_popup.hpp"
+#include "economy/trading_day/day_end_texts.hpp"
 #include "tables/core_and_simulation/goods_tables.hpp"
 #include "tables/cost.hpp"
 #include "tables/progression/relic_tables.hpp"
@@ -219,6 +222,14 @@ void checkRelics(PictureIds& ids) {
   }
 }
 
+// The captions of the storage and of the day's end that are filled in, with the values each is
+// given: the days an ad adds; the seconds to the next day; a store's kingdom, letter and vacancies.
+void checkFilledCaptions() {
+  requireFillableUiText(tUiCategory::ui3_Storage, disposalComponent::kTextExpired, 1);
+  requireFillableUiText(tUiCategory::ui3_EndDay, static_cast<int>(DayEndText::Countdown), 1);
+  requireFillableUiText(tUiCategory::ui3_EndDay, static_cast<int>(DayEndText::StoreLacksClerks), 3);
+}
+
 }  // namespace
 
 void checkEconomyTables() {
@@ -228,6 +239,7 @@ void checkEconomyTables() {
   checkStartingItem();
   checkFluctuationScenario();
   checkRelics(ids);
+  checkFilledCaptions();
 }
 
 }  // namespace farshore

@@ -9,6 +9,9 @@ namespace farshore {
 // The two ways out for an expired storage entry: half of its cost back, or an ad for more days.
 class disposalComponent : public Component {
  public:
+  // The advice in ui3_Storage, given the days that an ad adds.
+  static constexpr int kTextExpired = 102;
+
   static Element build();
 
   void set_Disposal(int storageID);

@@ -8,8 +8,6 @@
 namespace farshore {
 namespace {
 
-constexpr int kTextExpired = 102;
-
 Element billLine(Label** caption, Element value) {
   return statRow(text(caption, font::kCaption.sized(22)), std::move(value)).minSize(0, 40);
 }

@@ -5,9 +5,14 @@
 #include <set>
 #include <string>
 
+#include "core/data/ui_text_rules.hpp"
 #include "office/data/message_rules.hpp"
 #include "office/data/office_keys.hpp"
+#include "office/information/information_manager.hpp"
+#include "office/post_box/post_box_texts.hpp"
 #include "office/quests/quest_ids.hpp"
+#include "office/relics/myth_relic_card.hpp"
+#include "office/relics/relic_card.hpp"
 #include "platform/support/enum_names.hpp"
 #include "tables/progression/office_tables.hpp"
 #include "tables/rules.hpp"
@@ -88,6 +93,10 @@ void checkResearch() {
                                   listOf(office::kResearchedGoods)));
     }
     researched.note(row, goods, fmt::format("the key {}", enumName(goods)));
+    // A research's note is given its value.
+    requireFillable(row.f_koMemo(), 1);
+    requireFillable(row.f_EnMemo(), 1);
+    requireFillable(row.f_JpMemo(), 1);
 
     const auto most =
         static_cast<float>(goods == tGoods::dormitory ? kMostDormitoryStep : kMostResearchStep);
@@ -151,6 +160,10 @@ void checkQuests() {
       atLeast(row.f_startGoalIndex(), 0);
     }
     checkGoalRises(row);
+    // A quest's name is given its goal.
+    requireFillable(row.f_koName(), 1);
+    requireFillable(row.f_EnName(), 1);
+    requireFillable(row.f_JpName(), 1);
   });
   tables::requireUniqueKeys<D_LongQuest>(&D_LongQuest::f_iID);
 
@@ -172,6 +185,14 @@ void checkQuests() {
   });
 }
 
+// The captions of the office's pages that are filled in, each given one value.
+void checkFilledCaptions() {
+  requireFillableUiText(tUiCategory::ui4_OfficeReport, static_cast<int>(PostBoxText::KeptFor), 1);
+  requireFillableUiText(tUiCategory::informationGroup, InfomationManager::kRewardText, 1);
+  requireFillableUiText(tUiCategory::ui3_Storage, FSrelicSlot::kOwnedCountText, 1);
+  requireFillableUiText(tUiCategory::ui2_WholeSaleStore, MythRelicCom::kEndingText, 1);
+}
+
 }  // namespace
 
 void checkOfficeTables() {
@@ -180,6 +201,7 @@ void checkOfficeTables() {
   checkResearch();
   checkQuests();
   checkMessageTables();
+  checkFilledCaptions();
 }
 
 }  // namespace farshore

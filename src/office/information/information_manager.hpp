@@ -15,6 +15,8 @@ class InfomationManager : public ObjectSingleton<InfomationManager> {
   static constexpr int kDrawOddsPage = 0;
   static constexpr int kPromotionPage = 1;
   static constexpr int kRewardDiamonds = 200;
+  // The reward button's caption, in informationGroup, given kRewardDiamonds.
+  static constexpr int kRewardText = 100;
 
   static Element build();
 

@@ -13,7 +13,7 @@
 namespace farshore {
 namespace {
 
-constexpr int kRewardText = 100;
+constexpr int kRewardText = InfomationManager::kRewardText;
 constexpr int kOddsNoteText = 101;
 constexpr int kPromotionNoteText = 102;
 

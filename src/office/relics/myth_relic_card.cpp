@@ -11,7 +11,6 @@ namespace farshore {
 
 namespace {
 
-constexpr int kEndingText = 120;  // In ui2_WholeSaleStore.
 constexpr int kMythRelicLicenceID = 11100;
 
 std::string translatedOrKorean(std::string_view ko, std::string_view en, std::string_view jp) {

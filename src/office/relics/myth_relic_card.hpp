@@ -7,6 +7,10 @@ namespace farshore {
 // One myth relic. It has a price, but nobody will sell it.
 class MythRelicCom : public Component {
  public:
+  // The ending that the relic stands for, in ui2_WholeSaleStore, given its place in the table,
+  // counting from 1.
+  static constexpr int kEndingText = 120;
+
   static Element build();
 
   // `itemCount` is its row of the table.

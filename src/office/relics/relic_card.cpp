@@ -11,12 +11,6 @@
 
 namespace farshore {
 
-namespace {
-
-constexpr int kOwnedCountText = 5;  // In ui3_Storage.
-
-}  // namespace
-
 void FSrelicSlot::set_Initialize(int itemNum, int fsRelicSlotMadeNum) {
   storageSlotID = itemNum;
   node().setName("Relic" + std::to_string(itemNum));

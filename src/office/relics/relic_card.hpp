@@ -9,6 +9,8 @@ class FSrelicSlot : public Component {
  public:
   static constexpr int kInCatalogue = 0;
   static constexpr int kInStorage = 1;  // Also says how many the player owns.
+  // The count owned, in ui3_Storage, given that count.
+  static constexpr int kOwnedCountText = 5;
 
   static Element build();
 

@@ -7,8 +7,10 @@
 #include <set>
 #include <string>
 
+#include "core/data/ui_text_rules.hpp"
 #include "platform/support/enum_names.hpp"
 #include "shop/data/shop_data.hpp"
+#include "shop/screen/shop_texts.hpp"
 #include "tables/core_and_simulation/clerk_tables.hpp"
 #include "tables/progression/shop_tables.hpp"
 #include "tables/rules.hpp"
@@ -127,6 +129,10 @@ void checkSlots(const std::set<tInAppCategory>& categories) {
 
 }  // namespace
 
-void checkShopTables() { checkSlots(checkCategories()); }
+void checkShopTables() {
+  checkSlots(checkCategories());
+  // The ad's countdown is given the seconds left.
+  requireFillableUiText(tUiCategory::ui5_Shop, static_cast<int>(ShopText::AdRewardIn), 1);
+}
 
 }  // namespace farshore
