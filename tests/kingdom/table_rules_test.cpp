@@ -49,6 +49,9 @@ TEST(KingdomTableRules, RefuseRowsThatDisagreeWithTheirNeighboursOrOtherTables) 
       {[](auto&) { D_StartingStore::GetEntity(1).f_iID(91); },
        "/StartingStore.tsv, line 4, column iID: 91 must be above 100, the id of the store before "
        "it"},
+      {[](auto&) { D_KindomOpen::GetEntity(0).f_tActiveCheck(tActiveCheck::Lock); },
+       "/KindomOpen.tsv, line 3, column tActiveCheck: the human kingdom is where a new game trades "
+       "from its first day, so it is unlock, not Lock; only the elves and the orcs ask for a visa"},
       {[](auto&) { D_KindomOpen::GetEntity(2).f_tKingdomTribe(tKingdomTribe::human); },
        "/KindomOpen.tsv, line 5, column tKingdomTribe: the human kingdom is on line 3 already"},
       {[](auto& store) { store.overlay("PropData", withoutRowsNamed("PropData", "human lamp")); },

@@ -2,6 +2,10 @@
 #include <map>
 #include <string>
 
+#include "core/sprites/interface_sprites.hpp"
+#include "core/sprites/sprite_registry.hpp"
+#include "office/data/office_keys.hpp"
+#include "platform/support/enum_names.hpp"
 #include "support/game_fixture.hpp"
 #include "tables/all_tables.hpp"
 
@@ -57,6 +61,10 @@ TEST_F(OfficeTables, ThatTheGameCannotPlayStopEveryLaunchAndChangeNoSave) {
       {[] { D_LongQuest::GetEntity(0).f_tCalculProgress(tCalculProgress::tMultiply); },
        "LongQuest.tsv, line 3, column tCalculProgress: a quest of style Infinity is claimed again "
        "and again, so its goal must rise: by tAddition, tAddAccumulate or tSquare"},
+      {[] { D_LongQuest::GetEntity(0).f_tGoods(tGoods::storage); },
+       "LongQuest.tsv, line 3, column tGoods: storage has no large picture to show beside the "
+       "reward; coin, dia, exp, epicCommonConnectionCard, epicHumanConnectionCard, "
+       "epicElfConnectionCard, epicOrcConnectionCard and flower have"},
       {[] { D_LongQuest::GetEntity(1).f_startGoalIndex(-5); },
        "LongQuest.tsv, line 4, column startGoalIndex: -5 is below 0"},
       {[] { D_LongQuest::GetEntity(2).f_iActiveOrder(3); },
@@ -73,6 +81,14 @@ TEST_F(OfficeTables, ThatTheGameCannotPlayStopEveryLaunchAndChangeNoSave) {
       close();
     }
     EXPECT_EQ(profile.snapshot(), saved);
+  }
+}
+
+// The launch lets a quest show beside its reward only goods that have a large picture.
+TEST_F(OfficeTables, LetAQuestShowOnlyGoodsThatHaveALargePicture) {
+  start();
+  for (const tGoods goods : office::kQuestRewardIcons) {
+    EXPECT_TRUE(sprites().gr_icons->dic_bigGoods.contains(goods)) << enumName(goods);
   }
 }
 

@@ -133,6 +133,13 @@ Districts checkKingdoms(const StoreLevels& levels) {
           fmt::format("{} is no kingdom: the kingdoms are human, elf and orc", enumName(tribe)));
     }
     kingdoms.note(row, tribe, kingdomNamed(tribe));
+    // A new game trades in the human kingdom from its first day, and never asks a visa for it.
+    if (tribe == tKingdomTribe::human && row.f_tActiveCheck() != tActiveCheck::unlock) {
+      throw CellError(fmt::format(
+          "the human kingdom is where a new game trades from its first day, so it is {}, not {}; "
+          "only the elves and the orcs ask for a visa",
+          enumName(tActiveCheck::unlock), enumName(row.f_tActiveCheck())));
+    }
     const int count = row.f_districCount();
     requireCovered(tribe, count, levels);
     districts[tribe] = count;

@@ -1,7 +1,7 @@
 #pragma once
 
-// The goods by which the office keeps its banks and research. Its tables give each of them one
-// row, and a save names no other.
+// The goods by which the office keeps its banks and research: its tables give each of them one
+// row, and a save names no other. And the goods whose pictures its quests may show.
 
 #include <algorithm>
 #include <array>
@@ -33,6 +33,17 @@ inline constexpr std::array kResearchedGoods{tGoods::storage,
                                              tGoods::epicHumanConnectionCard,
                                              tGoods::epicElfConnectionCard,
                                              tGoods::epicOrcConnectionCard};
+
+// The goods with a large picture, which a quest may show beside its reward. The claim pays
+// diamonds whatever it shows (GR_Icons::dic_bigGoods holds the pictures).
+inline constexpr std::array kQuestRewardIcons{tGoods::coin,
+                                              tGoods::dia,
+                                              tGoods::exp,
+                                              tGoods::epicCommonConnectionCard,
+                                              tGoods::epicHumanConnectionCard,
+                                              tGoods::epicElfConnectionCard,
+                                              tGoods::epicOrcConnectionCard,
+                                              tGoods::flower};
 
 template <std::size_t Count>
 constexpr bool isAmong(const std::array<tGoods, Count>& goods, tGoods one) {

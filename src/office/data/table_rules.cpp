@@ -160,6 +160,10 @@ void checkQuests() {
       atLeast(row.f_startGoalIndex(), 0);
     }
     checkGoalRises(row);
+    if (const tGoods icon = row.f_tGoods(); !office::isAmong(office::kQuestRewardIcons, icon)) {
+      throw CellError(fmt::format("{} has no large picture to show beside the reward; {} have",
+                                  enumName(icon), listOf(office::kQuestRewardIcons)));
+    }
     // A quest's name is given its goal.
     requireFillable(row.f_koName(), 1);
     requireFillable(row.f_EnName(), 1);
