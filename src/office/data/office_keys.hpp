@@ -1,7 +1,8 @@
 #pragma once
 
-// The goods by which the office keeps its banks and research: its tables give each of them one
-// row, and a save names no other. And the goods whose pictures its quests may show.
+// The goods that the office's tables may name: those by which it keeps its banks and research
+// (its tables give each of them one row, and a save names no other), and those that a quest may
+// show beside its reward.
 
 #include <algorithm>
 #include <array>

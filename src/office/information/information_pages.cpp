@@ -13,7 +13,6 @@
 namespace farshore {
 namespace {
 
-constexpr int kRewardText = InfomationManager::kRewardText;
 constexpr int kOddsNoteText = 101;
 constexpr int kPromotionNoteText = 102;
 
@@ -71,17 +70,18 @@ Element ruleLine(tClerkGrade grade, const Class_Clerk_PromotionCondition_DataFor
 }  // namespace
 
 Element infomationComponent::frame(Element&& root, const Action& close, const Action& reward) {
-  Element page = column({.gap = 16}, scrollView(column({.gap = 6}).bind(&content)).maxHeight(880),
-                        textButton({.name = "Reward",
-                                    .tone = Tone::Go,
-                                    .text = StringEx::Format(informationText(kRewardText),
-                                                             InfomationManager::kRewardDiamonds),
-                                    .icon = icon("diaSmall"),
-                                    .onClick = reward,
-                                    .textSize = 26})
-                            .size(400, 76)
-                            .aligned(Align::Center)
-                            .bind(&rewardBtn));
+  Element page =
+      column({.gap = 16}, scrollView(column({.gap = 6}).bind(&content)).maxHeight(880),
+             textButton({.name = "Reward",
+                         .tone = Tone::Go,
+                         .text = StringEx::Format(informationText(InfomationManager::kRewardText),
+                                                  InfomationManager::kRewardDiamonds),
+                         .icon = icon("diaSmall"),
+                         .onClick = reward,
+                         .textSize = 26})
+                 .size(400, 76)
+                 .aligned(Align::Center)
+                 .bind(&rewardBtn));
   return popup(std::move(root),
                {.titleLabel = &text_Title, .color = color::kHuman, .onClose = close, .width = 688},
                std::move(page));
